@@ -1,0 +1,72 @@
+#include "app/dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace ocravel {
+namespace {
+
+std::optional<QString> run_file_dialog(QWidget* parent, const FileDialogSpec& spec,
+                                       QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(spec.default_suffix);
+    dialog.setNameFilter(spec.name_filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+void show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // paths and typed values are never markup
+    box.exec();
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const FileDialogSpec& spec) {
+    return run_file_dialog(parent, spec, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const FileDialogSpec& spec) {
+    return run_file_dialog(parent, spec, QFileDialog::AcceptSave);
+}
+
+void QtDialogs::information(QWidget* parent, const QString& title, const QString& text) {
+    show_box(parent, QMessageBox::Information, title, text);
+}
+
+void QtDialogs::warning(QWidget* parent, const QString& title, const QString& text) {
+    show_box(parent, QMessageBox::Warning, title, text);
+}
+
+void QtDialogs::critical(QWidget* parent, const QString& title, const QString& text) {
+    show_box(parent, QMessageBox::Critical, title, text);
+}
+
+std::optional<QString> QtDialogs::write_file(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return file.errorString();
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) {
+        return file.errorString();
+    }
+    return std::nullopt;
+}
+
+}  // namespace ocravel

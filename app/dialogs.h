@@ -1,0 +1,43 @@
+#pragma once
+// The one seam between the window and the person in front of it: file dialogs, message
+// boxes and whole-file writes. The program uses the real Qt one; tests answer it themselves.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace ocravel {
+
+struct FileDialogSpec {
+    QString default_suffix;  // without the dot
+    QString name_filter;     // e.g. "JSON files (*.json)"
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The chosen path, or nothing when the person cancelled.
+    virtual std::optional<QString> open_file_name(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> save_file_name(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Replaces the file at `path` with `bytes` as one step: on any failure the old file is
+    // left as it was. Returns why it failed, or nothing on success.
+    virtual std::optional<QString> write_file(const QString& path, const QByteArray& bytes) = 0;
+};
+
+// Native dialogs, QMessageBox with plain text, QSaveFile.
+class QtDialogs : public Dialogs {
+public:
+    std::optional<QString> open_file_name(QWidget* parent, const FileDialogSpec& spec) override;
+    std::optional<QString> save_file_name(QWidget* parent, const FileDialogSpec& spec) override;
+    void information(QWidget* parent, const QString& title, const QString& text) override;
+    void warning(QWidget* parent, const QString& title, const QString& text) override;
+    void critical(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> write_file(const QString& path, const QByteArray& bytes) override;
+};
+
+}  // namespace ocravel

@@ -1,0 +1,42 @@
+#include "app/magnification_calculator.h"
+
+#include <QIcon>
+#include <QTimer>
+
+#include "form/field_tables.h"
+
+namespace ocravel {
+
+MagnificationCalculator::MagnificationCalculator(StartMode mode, std::unique_ptr<Dialogs> dialogs)
+    : start_mode_(mode), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
+    if (start_mode_ == StartMode::Immediate) {
+        _show_main();
+        return;
+    }
+    setWindowOpacity(0.0);
+    hide();
+    _show_splash();
+}
+
+MagnificationCalculator::~MagnificationCalculator() = default;
+
+void MagnificationCalculator::_show_main() {
+    // The icon is optional: without it the window keeps the toolkit's default.
+    if (const auto icon_path = _find_asset("talvo_tools_icon_g.ico")) {
+        const QIcon icon(QString::fromStdString(icon_path->string()));
+        if (!icon.isNull()) {
+            setWindowIcon(icon);
+        }
+    }
+    setWindowTitle(QString::fromUtf8(text::WINDOW_TITLE.data(),
+                                     static_cast<qsizetype>(text::WINDOW_TITLE.size())));
+    // A plain top-level QWidget is resizable both ways; nothing fixes its size.
+    _create_widgets();
+    _on_lens_type_change();
+    if (start_mode_ == StartMode::Presentation) {
+        QTimer::singleShot(REVEAL_DELAY_MS, Qt::PreciseTimer, this,
+                           &MagnificationCalculator::_finalize_show);
+    }
+}
+
+}  // namespace ocravel

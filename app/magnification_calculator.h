@@ -1,0 +1,152 @@
+#pragma once
+// The main window, and the whole program seen from one place.
+//
+// Data flow. The form is built from the tables of form/field_tables.h and addressed by
+// label through four registries: `vars` (value holders), `widgets` (controls), `labels`
+// (captions) and `result_vars` (result rows). Pressing "Calculate" reads every input
+// through `_safe_get` / `_safe_float` / `_safe_int` into a plain CalcInputs, hands it to
+// the core's compute(), and writes the 21 rows through `_set_res`, or shows the failure
+// and leaves every row as it was.
+//
+// Selections. A person's pick in "Lens Type" runs `_on_lens_type_change` (presets); a pick
+// in any optics drop-down runs `_on_optics_change` (mount register, Raynox extension
+// prefill). Both end in `_update_mode_controls`, which enables the inputs of the chosen
+// rig. The rules themselves live in form/rig_modes.h; these members read, call and write.
+// Programmatic changes never raise selection events.
+//
+// Profiles. `save_profile` / `load_profile` turn `vars` into a JSON document and back
+// through profile/profile_json.h; a bad file is rejected whole before any input changes.
+// `save_results` exports the results pane as text.
+//
+// Start-up. Construction hides the window and shows the splash; after SPLASH_DURATION the
+// splash goes, `_show_main` builds the form, and `_finalize_show` sizes, centres, shows and
+// fades the window in. Every member runs on the event-loop thread.
+
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <array>
+#include <span>
+
+#include "app/dialogs.h"
+#include "app/window_geometry.h"
+#include "calc/optics.h"
+#include "form/field_tables.h"
+#include "form/registry.h"
+
+class QComboBox;
+class QGroupBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ocravel {
+
+class ResultLabel;
+
+// The value behind an input: a text entry's text, or a drop-down's current choice.
+class ValueHolder {
+public:
+    explicit ValueHolder(QLineEdit* edit) : edit_(edit) {}
+    explicit ValueHolder(QComboBox* combo) : combo_(combo) {}
+
+    [[nodiscard]] QString text() const;
+    // A text entry takes the text; a drop-down selects the choice with that text.
+    void set_text(const QString& text) const;
+    [[nodiscard]] int current_index() const;  // -1 for a text entry
+    [[nodiscard]] QComboBox* combo() const { return combo_; }
+    [[nodiscard]] QLineEdit* edit() const { return edit_; }
+
+private:
+    QLineEdit* edit_ = nullptr;
+    QComboBox* combo_ = nullptr;
+};
+
+enum class StartMode {
+    Presentation,  // splash, then the main window fades in: what the program does
+    Immediate,     // the form is built during construction; for tests
+};
+
+class MagnificationCalculator : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MagnificationCalculator(StartMode mode = StartMode::Presentation,
+                                     std::unique_ptr<Dialogs> dialogs = nullptr);
+    ~MagnificationCalculator() override;
+
+    // --- Main window and start-up presentation (app/) -----------------------------------
+    void _show_main();
+    void _show_splash();
+    void _finalize_show();
+    void _center_window();
+    void _fade_in(double step = FADE_STEP, int delay_ms = FADE_DELAY_MS);
+
+    static constexpr int SPLASH_WIDTH = ocravel::SPLASH_WIDTH;
+    static constexpr int SPLASH_HEIGHT = ocravel::SPLASH_HEIGHT;
+    static constexpr int SPLASH_DURATION = ocravel::SPLASH_DURATION;
+
+    // --- Assets (app/startup.cpp, search in assets/) ------------------------------------
+    [[nodiscard]] std::filesystem::path _get_base_dir() const;
+    [[nodiscard]] std::array<std::filesystem::path, 4> _assets_dir_candidates() const;
+    [[nodiscard]] std::optional<std::filesystem::path> _find_asset(std::string_view filename) const;
+
+    // --- Form, registries and accessors (form/form.cpp) ----------------------------------
+    void _create_widgets();
+    [[nodiscard]] std::string _safe_get(std::string_view key, std::string_view fallback = {}) const;
+    [[nodiscard]] std::optional<double> _safe_float(std::string_view key) const;
+    [[nodiscard]] std::optional<double> _safe_int(std::string_view key) const;
+    void _set_res(std::string_view label, const std::optional<std::string>& value);
+    [[nodiscard]] static std::optional<std::string> _fmt(std::optional<double> x, int nd = 4);
+
+    OrderedRegistry<ValueHolder> vars;
+    OrderedRegistry<QWidget*> widgets;
+    OrderedRegistry<QLabel*> labels;
+    OrderedRegistry<ResultLabel*> result_vars;
+    QGroupBox* main_frame = nullptr;
+    QWidget* left_col = nullptr;
+    QWidget* right_col = nullptr;
+
+    // --- Rig modes (form/rig_mode_handlers.cpp, rules in form/rig_modes.h) ---------------
+    void _on_lens_type_change();
+    void _on_optics_change();
+    void _on_mount_change();
+    void _update_mode_controls();
+    void _maybe_set_raynox_extension_default(bool force = false);
+
+    // --- Calculation (calc/calculate.cpp, formulas in calc/stacking.h) -------------------
+    static constexpr double STD_TUBE_LEN = ocravel::STD_TUBE_LEN;
+    static constexpr auto RAYNOX_FOCALS = ocravel::RAYNOX_FOCALS;
+    static constexpr auto RAYNOX_DIOPTERS = ocravel::RAYNOX_DIOPTERS;
+    static constexpr auto MOUNT_REGISTERS = ocravel::MOUNT_REGISTERS;
+    static constexpr double LIGHT_WAVELENGTH_MM = ocravel::LIGHT_WAVELENGTH_MM;
+    void calculate();
+
+    // --- Profiles and export (profile/profile.cpp, documents in profile/) ----------------
+    void load_profile();
+    void save_profile();
+    void save_results();
+
+    [[nodiscard]] QWidget* splash() const { return splash_; }
+
+private:
+    // The current text of an input, untrimmed ("" for an unknown label).
+    [[nodiscard]] std::string _text(std::string_view key) const;
+    void _set_input(std::string_view key, std::string_view value);
+    QGroupBox* _build_input_group(std::string_view title, std::span<const InputField> rows,
+                                  bool register_captions);
+    QGroupBox* _build_results_group();
+    QWidget* _build_button_row();
+
+    StartMode start_mode_;
+    std::unique_ptr<Dialogs> dialogs_;
+    QWidget* splash_ = nullptr;
+    QGridLayout* main_grid_ = nullptr;
+};
+
+}  // namespace ocravel

@@ -1,0 +1,106 @@
+// Start-up presentation (splash, size and place, fade-in) and where the assets are.
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/magnification_calculator.h"
+#include "assets/asset_lookup.h"
+
+namespace ocravel {
+namespace {
+
+Rect screen_rect() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        return {};
+    }
+    const QRect g = screen->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
+}  // namespace
+
+std::filesystem::path MagnificationCalculator::_get_base_dir() const {
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
+}
+
+std::array<std::filesystem::path, 4> MagnificationCalculator::_assets_dir_candidates() const {
+    return assets_dir_candidates(_get_base_dir());
+}
+
+std::optional<std::filesystem::path> MagnificationCalculator::_find_asset(
+    std::string_view filename) const {
+    return find_asset(_get_base_dir(), filename);
+}
+
+void MagnificationCalculator::_show_splash() {
+    splash_ = new QWidget(this, Qt::SplashScreen | Qt::FramelessWindowHint);
+    splash_->setObjectName(QStringLiteral("splash"));
+    const Rect place = splash_rect(screen_rect());
+    splash_->setFixedSize(place.width, place.height);
+    splash_->move(place.x, place.y);
+
+    if (const auto path = _find_asset("splash.png")) {
+        const QPixmap picture(QString::fromStdU16String(path->u16string()), "PNG");
+        if (!picture.isNull()) {
+            auto* layout = new QVBoxLayout(splash_);
+            layout->setContentsMargins(0, 0, 0, 0);
+            auto* image = new QLabel(splash_);
+            image->setPixmap(picture);  // the label keeps the picture as long as the splash lives
+            image->setAlignment(Qt::AlignCenter);
+            layout->addWidget(image);
+        }
+    }
+    splash_->show();
+    QTimer::singleShot(SPLASH_DURATION, Qt::PreciseTimer, this, [this] {
+        delete splash_;
+        splash_ = nullptr;
+        _show_main();
+    });
+}
+
+void MagnificationCalculator::_finalize_show() {
+    _center_window();
+    show();
+    _fade_in();
+}
+
+void MagnificationCalculator::_center_window() {
+    if (layout()) {
+        layout()->activate();
+    }
+    if (main_frame && main_frame->layout()) {
+        main_frame->layout()->activate();
+    }
+    const int left = left_col ? left_col->sizeHint().width() : 0;
+    const int right = right_col ? right_col->sizeHint().width() : 0;
+    const int form_height = main_frame ? main_frame->sizeHint().height() : sizeHint().height();
+    const Placement p = center_window(screen_rect(), left, right, form_height);
+    if (main_grid_) {
+        main_grid_->setColumnMinimumWidth(0, p.left_column_min);
+        main_grid_->setColumnMinimumWidth(1, p.right_column_min);
+    }
+    setMinimumSize(p.min_width, p.min_height);
+    resize(p.window.width, p.window.height);
+    move(p.window.x, p.window.y);
+}
+
+void MagnificationCalculator::_fade_in(double step, int delay_ms) {
+    const double opacity = std::min(1.0, windowOpacity() + step);
+    setWindowOpacity(opacity);
+    // Make sure the change leaves Qt's buffers now, not at some later event.
+    update();
+    if (opacity < 1.0) {
+        QTimer::singleShot(delay_ms, Qt::PreciseTimer, this,
+                           [this, step, delay_ms] { _fade_in(step, delay_ms); });
+    }
+}
+
+}  // namespace ocravel

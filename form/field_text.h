@@ -1,0 +1,41 @@
+#pragma once
+// Text rules of the form: how an input's text becomes a number and how a number becomes
+// the text of a result row. Pure and locale-independent.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ocravel {
+
+// The mark a result row shows when it has no value (U+2014 EM DASH).
+inline constexpr std::string_view NO_VALUE = "\u2014";
+
+// Strips leading and trailing white space in the Unicode sense (tabs, line breaks,
+// U+00A0, U+3000, ...) from UTF-8 text.
+std::string_view trim(std::string_view text);
+
+// Reads a decimal real: optional sign, digits with an optional point (at least one digit),
+// optional exponent; nothing else. The nearest double; overflow gives a signed infinity and
+// underflow a signed zero. Text outside the grammar gives nothing.
+std::optional<double> parse_decimal(std::string_view text);
+
+// The lenient reading of an input: trimmed text, the no-value mark and non-numbers give nothing.
+std::optional<double> read_real(std::string_view text);
+
+// As read_real, truncated toward zero; infinities give nothing. The result is a whole double.
+std::optional<double> read_whole(std::string_view text);
+
+// Fixed-point text with exactly `decimals` digits after the point, correctly rounded
+// (exact ties to even), keeping the sign of a negative value that rounds to zero;
+// infinities and NaN are "inf", "-inf" and "nan".
+std::string format_fixed(double value, int decimals);
+
+// The shortest text that reads back as the same double, always with a decimal point
+// (46.5 -> "46.5", 44.0 -> "44.0", 200.0 -> "200.0").
+std::string format_shortest(double value);
+
+// A whole number with every digit (the value is truncated toward zero first).
+std::string format_whole(double value);
+
+}  // namespace ocravel

@@ -1,0 +1,280 @@
+// The form: layout generated from the field tables, the registries, and the accessors.
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "app/magnification_calculator.h"
+#include "form/field_tables.h"
+#include "form/field_text.h"
+#include "form/focus_combo_box.h"
+#include "form/result_label.h"
+
+namespace ocravel {
+namespace {
+
+// Paddings are per side of a cell, as in a grid where each cell carries its own margin:
+// two neighbours with padding p end up 2p apart.
+struct Pad {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+constexpr Pad pad(int x, int y) { return {x, x, y, y}; }
+
+constexpr Pad MAIN_FRAME_PAD = pad(4, 4);
+constexpr Pad LEFT_COL_PAD = {0, 4, 0, 0};
+constexpr Pad RIGHT_COL_PAD = {4, 0, 0, 0};
+constexpr Pad GROUP_PAD = pad(5, 5);
+constexpr Pad INPUT_ROW_PAD = pad(5, 2);
+constexpr Pad RESULT_CAPTION_PAD = pad(5, 1);
+constexpr Pad RESULT_VALUE_PAD = {10, 0, 0, 0};
+constexpr Pad BUTTON_ROW_PAD = pad(0, 8);
+constexpr Pad BUTTON_PAD = pad(4, 0);
+constexpr int RESULT_WIDTH_CHARS = 14;
+constexpr int GROUP_INNER_MARGIN = 4;
+constexpr auto CALCULATE_STYLE =
+    "QPushButton { background-color: #d3d3d3; color: black; border: 1px solid #9a9a9a;"
+    " border-radius: 3px; padding: 4px 14px; }"
+    "QPushButton:pressed { background-color: #bcbcbc; }"
+    "QPushButton:focus { border: 1px solid #3874d8; }";
+
+// How a cell's content sits in it.
+constexpr Qt::Alignment STICK_ALL = {};
+constexpr Qt::Alignment STICK_WEST = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment STICK_EAST = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment STRETCH_EW = Qt::AlignVCenter;
+constexpr Qt::Alignment CENTRED = Qt::AlignCenter;
+
+void place(QGridLayout* grid, QWidget* widget, int row, int column, Pad p, Qt::Alignment sticky) {
+    auto* cell = new QHBoxLayout;
+    cell->setContentsMargins(p.left, p.top, p.right, p.bottom);
+    cell->setSpacing(0);
+    cell->addWidget(widget, 0, sticky);
+    grid->addLayout(cell, row, column);
+}
+
+QGridLayout* bare_grid(QWidget* owner, int margin = 0) {
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(margin, margin, margin, margin);
+    grid->setSpacing(0);
+    return grid;
+}
+
+QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A group box title is read for mnemonics: "&" must be doubled to be shown.
+QGroupBox* titled_group(std::string_view title, QWidget* parent) {
+    auto* group = new QGroupBox(qs(title).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
+    group->setAccessibleName(qs(title));
+    return group;
+}
+
+QLabel* caption(std::string_view label, QWidget* parent) {
+    auto* text = new QLabel(qs(label) + QLatin1Char(':'), parent);
+    text->setTextFormat(Qt::PlainText);
+    return text;
+}
+
+}  // namespace
+
+QString ValueHolder::text() const { return edit_ ? edit_->text() : combo_->currentText(); }
+
+void ValueHolder::set_text(const QString& text) const {
+    if (edit_) {
+        edit_->setText(text);
+        return;
+    }
+    const int index = combo_->findText(text, Qt::MatchExactly);
+    if (index >= 0) {
+        combo_->setCurrentIndex(index);
+    }
+}
+
+int ValueHolder::current_index() const { return combo_ ? combo_->currentIndex() : -1; }
+
+void MagnificationCalculator::_create_widgets() {
+    vars.clear();
+    widgets.clear();
+    labels.clear();
+    result_vars.clear();
+
+    auto* root = bare_grid(this);
+    // A window shorter than the form (small or scaled screens) scrolls instead of crushing rows.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    root->addWidget(scroll, 0, 0);
+    root->setRowStretch(0, 1);
+    root->setColumnStretch(0, 1);
+
+    auto* content = new QWidget(scroll);
+    auto* content_grid = bare_grid(content);
+    main_frame = titled_group(text::MAIN_FRAME, content);
+    place(content_grid, main_frame, 0, 0, MAIN_FRAME_PAD, STICK_ALL);
+    content_grid->setRowStretch(0, 1);
+    content_grid->setColumnStretch(0, 1);
+    scroll->setWidget(content);
+
+    main_grid_ = bare_grid(main_frame, GROUP_INNER_MARGIN);
+    left_col = new QWidget(main_frame);
+    right_col = new QWidget(main_frame);
+    place(main_grid_, left_col, 0, 0, LEFT_COL_PAD, STICK_ALL);
+    place(main_grid_, right_col, 0, 1, RIGHT_COL_PAD, STICK_ALL);
+    main_grid_->setColumnStretch(0, 1);
+    main_grid_->setColumnStretch(1, 0);
+    main_grid_->setRowStretch(0, 0);
+    main_grid_->setRowStretch(1, 1);  // extra height stays below the form
+
+    auto* left_grid = bare_grid(left_col);
+    left_grid->setColumnStretch(0, 1);
+    place(left_grid, _build_input_group(text::GROUP_MAGNIFICATION, entries, true), 0, 0, GROUP_PAD,
+          STRETCH_EW);
+    place(left_grid, _build_input_group(text::GROUP_RAIL, rail_fields, false), 1, 0, GROUP_PAD,
+          STRETCH_EW);
+    place(left_grid, _build_button_row(), 2, 0, BUTTON_ROW_PAD, CENTRED);
+    left_grid->setRowStretch(3, 1);
+
+    auto* right_grid = bare_grid(right_col);
+    right_grid->setColumnStretch(0, 1);
+    right_grid->setRowStretch(0, 1);
+    place(right_grid, _build_results_group(), 0, 0, GROUP_PAD, STICK_ALL);
+}
+
+QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
+                                                       std::span<const InputField> rows,
+                                                       bool register_captions) {
+    auto* group = titled_group(title, this);
+    auto* grid = bare_grid(group, GROUP_INNER_MARGIN);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    for (const InputField& field : rows) {
+        QLabel* text = caption(field.label, group);
+        place(grid, text, row, 0, INPUT_ROW_PAD, STICK_WEST);
+        QWidget* input = nullptr;
+        if (field.kind == FieldKind::DropDown) {
+            auto* combo = new FocusComboBox(group);
+            for (const auto choice : field.choices) {
+                combo->addItem(qs(choice));
+            }
+            combo->setEditable(false);
+            combo->setMinimumContentsLength(field.width_chars);
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            combo->setCurrentIndex(field.initial_index);
+            vars.insert(std::string(field.label), ValueHolder(combo));
+            input = combo;
+            if (field.label == label::LENS_TYPE) {
+                connect(combo, &QComboBox::activated, this,
+                        [this](int) { _on_lens_type_change(); });
+            } else {
+                connect(combo, &QComboBox::activated, this, [this](int) { _on_optics_change(); });
+            }
+        } else {
+            auto* edit = new QLineEdit(qs(field.initial), group);
+            vars.insert(std::string(field.label), ValueHolder(edit));
+            input = edit;
+        }
+        // Screen readers announce an input by its caption.
+        text->setBuddy(input);
+        input->setAccessibleName(qs(field.label));
+        place(grid, input, row, 1, INPUT_ROW_PAD, STRETCH_EW);
+        widgets.insert(std::string(field.label), input);
+        if (register_captions) {
+            labels.insert(std::string(field.label), text);
+        }
+        ++row;
+    }
+    return group;
+}
+
+QWidget* MagnificationCalculator::_build_button_row() {
+    auto* row = new QWidget(this);
+    auto* grid = bare_grid(row);
+    const std::pair<std::string_view, void (MagnificationCalculator::*)()> buttons[] = {
+        {text::LOAD_PROFILE, &MagnificationCalculator::load_profile},
+        {text::SAVE_PROFILE, &MagnificationCalculator::save_profile},
+        {text::CALCULATE, &MagnificationCalculator::calculate},
+        {text::SAVE_RESULTS, &MagnificationCalculator::save_results},
+    };
+    int column = 0;
+    for (const auto& [name, action] : buttons) {
+        auto* button = new QPushButton(qs(name), row);
+        button->setAccessibleName(qs(name));
+        button->setObjectName(qs(name));
+        if (name == text::CALCULATE) {
+            button->setStyleSheet(QLatin1String(CALCULATE_STYLE));
+        }
+        connect(button, &QPushButton::clicked, this, action);
+        place(grid, button, 0, column++, BUTTON_PAD, CENTRED);
+    }
+    return row;
+}
+
+QGroupBox* MagnificationCalculator::_build_results_group() {
+    auto* group = titled_group(text::GROUP_RESULTS, this);
+    auto* grid = bare_grid(group, GROUP_INNER_MARGIN);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 0);
+    int row = 0;
+    for (const auto name : result_labels) {
+        place(grid, caption(name, group), row, 0, RESULT_CAPTION_PAD, STICK_WEST);
+        auto* value = new ResultLabel(RESULT_WIDTH_CHARS, group);
+        // The row label is a description: an accessible name would hide the value's text.
+        value->setAccessibleDescription(qs(name));
+        place(grid, value, row, 1, RESULT_VALUE_PAD, STICK_EAST);
+        result_vars.insert(std::string(name), value);
+        ++row;
+    }
+    grid->setRowStretch(row, 1);
+    return group;
+}
+
+std::string MagnificationCalculator::_text(std::string_view key) const {
+    const ValueHolder* holder = vars.find(key);
+    return holder ? holder->text().toStdString() : std::string();
+}
+
+void MagnificationCalculator::_set_input(std::string_view key, std::string_view value) {
+    if (const ValueHolder* holder = vars.find(key)) {
+        holder->set_text(qs(value));
+    }
+}
+
+std::string MagnificationCalculator::_safe_get(std::string_view key,
+                                               std::string_view fallback) const {
+    const std::string text = _text(key);
+    const std::string_view trimmed = trim(text);
+    return std::string(trimmed.empty() ? fallback : trimmed);
+}
+
+std::optional<double> MagnificationCalculator::_safe_float(std::string_view key) const {
+    return read_real(_safe_get(key));
+}
+
+std::optional<double> MagnificationCalculator::_safe_int(std::string_view key) const {
+    return read_whole(_safe_get(key));
+}
+
+void MagnificationCalculator::_set_res(std::string_view label,
+                                       const std::optional<std::string>& value) {
+    if (ResultLabel* const* row = result_vars.find(label)) {
+        (*row)->set_full_text(value ? QString::fromStdString(*value) : QString());
+    }
+}
+
+std::optional<std::string> MagnificationCalculator::_fmt(std::optional<double> x, int nd) {
+    if (!x) {
+        return std::nullopt;
+    }
+    return format_fixed(*x, nd);
+}
+
+}  // namespace ocravel

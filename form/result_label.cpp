@@ -1,0 +1,60 @@
+#include "form/result_label.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace ocravel {
+
+ResultLabel::ResultLabel(int width_chars, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
+    const int frame = 2 * (frameWidth() + margin()) + 4;
+    setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * width_chars + frame);
+}
+
+void ResultLabel::set_full_text(const QString& text) {
+    full_text_ = text;
+    refresh();
+}
+
+void ResultLabel::refresh() {
+    const int room = contentsRect().width() - 2 * margin() - 2;
+    const QString shown = fontMetrics().elidedText(full_text_, Qt::ElideRight, room);
+    elided_ = shown != full_text_;
+    setText(shown);
+    setToolTip(elided_ ? full_text_ : QString());
+}
+
+void ResultLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    refresh();
+}
+
+void ResultLabel::copy_to_clipboard() const {
+    const QString selection = selectedText();
+    QApplication::clipboard()->setText(elided_ || selection.isEmpty() ? full_text_ : selection);
+}
+
+void ResultLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copy_to_clipboard();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("Copy"));
+    copy->setEnabled(!full_text_.isEmpty());
+    connect(copy, &QAction::triggered, this, [this] { copy_to_clipboard(); });
+    menu.exec(event->globalPos());
+}
+
+}  // namespace ocravel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ocravel {
+
+// A result value of fixed width, right-aligned. A text too long for it is shortened with a
+// visible ellipsis (clipping would show the last digits only: a plausible, wrong number);
+// the whole text stays in the tooltip and is what Copy puts on the clipboard.
+class ResultLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ResultLabel(int width_chars, QWidget* parent = nullptr);
+
+    void set_full_text(const QString& text);
+    [[nodiscard]] const QString& full_text() const { return full_text_; }
+    [[nodiscard]] bool is_elided() const { return elided_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void refresh();
+    void copy_to_clipboard() const;
+
+    QString full_text_;
+    bool elided_ = false;
+};
+
+}  // namespace ocravel

@@ -1,0 +1,112 @@
+// Profile files and the results export: dialogs, files and boxes. The documents themselves
+// come from the core, line endings included, and are written unchanged.
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+
+#include "app/magnification_calculator.h"
+#include "form/result_label.h"
+#include "profile/profile_json.h"
+#include "profile/results_text.h"
+
+namespace ocravel {
+namespace {
+
+const FileDialogSpec PROFILE_FILES{QStringLiteral("json"), QStringLiteral("JSON files (*.json)")};
+const FileDialogSpec TEXT_FILES{QStringLiteral("txt"), QStringLiteral("Text files (*.txt)")};
+
+QByteArray bytes_of(const std::string& text) {
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}
+
+}  // namespace
+
+void MagnificationCalculator::save_profile() {
+    std::vector<ProfileMember> members;
+    for (const auto& [name, holder] : vars) {
+        if (holder.combo()) {
+            members.push_back({name, holder.current_index()});
+        } else {
+            members.push_back({name, holder.text().toStdString()});
+        }
+    }
+    const auto path = dialogs_->save_file_name(this, PROFILE_FILES);
+    if (!path) {
+        return;
+    }
+    if (const auto error =
+            dialogs_->write_file(*path, bytes_of(encode_profile(members, PLATFORM_LINE_ENDING)))) {
+        dialogs_->critical(this, QStringLiteral("Save Error"),
+                           QStringLiteral("Could not save the profile to %1: %2").arg(*path, *error));
+        return;
+    }
+    dialogs_->information(this, QStringLiteral("Saved"), QStringLiteral("Profile saved to ") + *path);
+}
+
+void MagnificationCalculator::load_profile() {
+    const auto path = dialogs_->open_file_name(this, PROFILE_FILES);
+    if (!path) {
+        return;
+    }
+    const auto fail = [&](const QString& reason) {
+        dialogs_->critical(this, QStringLiteral("Load Error"),
+                           QStringLiteral("Could not load the profile %1: %2").arg(*path, reason));
+    };
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fail(file.errorString());
+        return;
+    }
+    file.close();
+
+    const auto decoded = decode_profile(std::string_view(bytes.constData(), bytes.size()));
+    if (const auto* error = std::get_if<ProfileError>(&decoded)) {
+        fail(QString::fromStdString(error->reason));
+        return;
+    }
+    // Every member has been checked: apply them all.
+    for (const auto& member : std::get<std::vector<ProfileMember>>(decoded)) {
+        const ValueHolder* holder = vars.find(member.label);
+        if (const auto* index = std::get_if<int>(&member.value)) {
+            holder->combo()->setCurrentIndex(*index);
+        } else {
+            holder->edit()->setText(QString::fromStdString(std::get<std::string>(member.value)));
+        }
+    }
+    // The loaded rig gets its control states; values stay exactly as loaded.
+    _update_mode_controls();
+    dialogs_->information(this, QStringLiteral("Loaded"),
+                          QStringLiteral("Profile loaded from ") + *path);
+}
+
+void MagnificationCalculator::save_results() {
+    const auto path = dialogs_->save_file_name(this, TEXT_FILES);
+    if (!path) {
+        dialogs_->warning(this, QStringLiteral("No Output File"),
+                          QStringLiteral("Specify a file path."));
+        return;
+    }
+    std::vector<LabelledText> rows;
+    for (const auto& [name, value] : result_vars) {
+        rows.emplace_back(name, value->full_text().toStdString());
+    }
+    std::vector<LabelledText> inputs;
+    for (const auto& [name, holder] : vars) {
+        inputs.emplace_back(name, holder.combo() ? std::to_string(holder.current_index())
+                                                 : holder.text().toStdString());
+    }
+    const std::string text = results_text(rows, inputs, PLATFORM_LINE_ENDING);
+    if (const auto error = dialogs_->write_file(*path, bytes_of(text))) {
+        dialogs_->critical(this, QStringLiteral("Save Error"), *error);
+        return;
+    }
+    dialogs_->information(this, QStringLiteral("Saved"), QStringLiteral("Results saved to ") + *path);
+}
+
+}  // namespace ocravel

@@ -1,0 +1,115 @@
+#include "form/field_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace ocravel {
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    std::optional<double> value;
+};
+
+class ReadReal : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadReal, ReadsTheGrammarOnly) {
+    const auto& c = GetParam();
+    const auto value = read_real(c.text);
+    ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
+    if (c.value) {
+        EXPECT_EQ(*value, *c.value) << c.text;
+        EXPECT_EQ(std::signbit(*value), std::signbit(*c.value)) << c.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadReal,
+    ::testing::Values(
+        ReadCase{"plain", "4.22", 4.22}, ReadCase{"spaces_around", "  2.5\t", 2.5},
+        ReadCase{"no_break_space_and_ideographic_space", "\u00a02.5\u3000", 2.5},
+        ReadCase{"exponent", "1e3", 1000.0}, ReadCase{"leading_point", ".5", 0.5},
+        ReadCase{"trailing_point", "5.", 5.0}, ReadCase{"plus_sign", "+7", 7.0},
+        ReadCase{"negative_exponent", "-2.5E-1", -0.25},
+        ReadCase{"overflow_is_infinity", "1e400", INF},
+        ReadCase{"negative_overflow", "-1e400", -INF},
+        ReadCase{"long_mantissa_overflow", "123456789e308", INF},
+        ReadCase{"underflow_is_zero", "1e-400", 0.0},
+        ReadCase{"underflow_keeps_sign", "-1e-400", -0.0},
+        ReadCase{"tiny_mantissa_big_exponent_underflows", "0.0000001e-320", 0.0},
+        ReadCase{"subnormal", "4.9e-324", 4.9e-324},
+        ReadCase{"huge_exponent_digits", "1e99999999999999999999", INF},
+        ReadCase{"empty", "", std::nullopt}, ReadCase{"only_spaces", "   ", std::nullopt},
+        ReadCase{"no_value_mark", " \u2014 ", std::nullopt},
+        ReadCase{"comma_decimal", "1,5", std::nullopt},
+        ReadCase{"unit_after_number", "12 mm", std::nullopt},
+        ReadCase{"lone_point", ".", std::nullopt}, ReadCase{"lone_sign", "-", std::nullopt},
+        ReadCase{"exponent_without_digits", "1e", std::nullopt},
+        ReadCase{"double_sign", "+-1", std::nullopt},
+        ReadCase{"infinity_word", "inf", std::nullopt},
+        ReadCase{"nan_word", "nan", std::nullopt},
+        ReadCase{"hex", "0x10", std::nullopt},
+        ReadCase{"underscore_groups", "1_000", std::nullopt},
+        ReadCase{"arabic_indic_digits", "\u0663", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadWhole, TruncatesTowardZeroAndRefusesInfinity) {
+    EXPECT_EQ(read_whole("3712.9"), 3712.0);
+    EXPECT_EQ(read_whole("-2.5"), -2.0);
+    EXPECT_EQ(read_whole("1e30"), 1e30);
+    EXPECT_EQ(read_whole("abc"), std::nullopt);
+    EXPECT_EQ(read_whole("1e400"), std::nullopt);
+    EXPECT_EQ(format_whole(*read_whole("1e30")), "1000000000000000019884624838656");
+}
+
+struct FormatCase {
+    const char* name;
+    double value;
+    int decimals;
+    const char* text;
+};
+
+class FormatFixed : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatFixed, IsCorrectlyRounded) {
+    const auto& c = GetParam();
+    EXPECT_EQ(format_fixed(c.value, c.decimals), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, FormatFixed,
+    ::testing::Values(
+        FormatCase{"four_decimals", 15.625, 4, "15.6250"},
+        FormatCase{"negative_rounding_to_zero_keeps_sign", -0.001, 2, "-0.00"},
+        FormatCase{"exact_tie_goes_to_even", 0.125, 2, "0.12"},
+        FormatCase{"exact_tie_goes_to_even_up", 0.375, 2, "0.38"},
+        FormatCase{"half_below_tie_in_binary", 2.675, 2, "2.67"},
+        FormatCase{"zero_decimals_tie", 2.5, 0, "2"},
+        FormatCase{"large_value_every_digit", 1e22, 2, "10000000000000000000000.00"},
+        FormatCase{"infinity", INF, 4, "inf"}, FormatCase{"negative_infinity", -INF, 2, "-inf"},
+        FormatCase{"not_a_number", std::nan(""), 6, "nan"},
+        FormatCase{"negative_not_a_number", -std::nan(""), 6, "nan"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormatShortest, AlwaysHasAPoint) {
+    EXPECT_EQ(format_shortest(46.5), "46.5");
+    EXPECT_EQ(format_shortest(44.0), "44.0");
+    EXPECT_EQ(format_shortest(19.25), "19.25");
+    EXPECT_EQ(format_shortest(200.0), "200.0");
+}
+
+TEST(Trim, StripsUnicodeSpaceOnlyAtTheEnds) {
+    EXPECT_EQ(trim(" \t\n a b \r\n"), "a b");
+    EXPECT_EQ(trim("\u2003x\u00a0"), "x");
+    EXPECT_EQ(trim("\u00b5m"), "\u00b5m");  // a multi-byte letter is not space
+    EXPECT_EQ(trim("\xff"), "\xff");        // malformed bytes are kept, not misread
+    EXPECT_EQ(trim("\u3000"), "");
+}
+
+}  // namespace
+}  // namespace ocravel

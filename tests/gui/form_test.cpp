@@ -1,0 +1,148 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "form/field_tables.h"
+#include "gui_support.h"
+
+namespace ocravel::testing {
+namespace {
+
+using FormTest = WindowTest;
+
+std::vector<std::string> keys_of(const auto& registry) {
+    std::vector<std::string> keys;
+    for (const auto& [name, value] : registry) {
+        keys.push_back(name);
+    }
+    return keys;
+}
+
+TEST_F(FormTest, RegistriesHoldEveryLabelInRowOrder) {
+    std::vector<std::string> inputs;
+    for (const auto& field : all_inputs) {
+        inputs.emplace_back(field.label);
+    }
+    EXPECT_EQ(keys_of(window->vars), inputs);
+    EXPECT_EQ(keys_of(window->widgets), inputs);
+    EXPECT_EQ(inputs.front(), "Lens Type");
+    EXPECT_EQ(inputs.back(), "Object Scale (mm)");
+    EXPECT_EQ(keys_of(window->labels),
+              std::vector<std::string>(inputs.begin(), inputs.begin() + 19));
+    std::vector<std::string> results(result_labels.begin(), result_labels.end());
+    EXPECT_EQ(keys_of(window->result_vars), results);
+    // The micro sign is U+03BC, the times sign U+00D7.
+    EXPECT_TRUE(window->vars.contains("Pixel Size (\xce\xbcm)"));
+    EXPECT_TRUE(window->vars.contains("CoC Factor (\xc3\x97 pixel) (optional)"));
+}
+
+TEST_F(FormTest, DropDownsOfferTheirChoicesOnly) {
+    EXPECT_EQ(combo(label::CAMERA_MOUNT)->count(), 5);
+    EXPECT_FALSE(combo(label::LENS_TYPE)->isEditable());
+    EXPECT_EQ(text(label::LENS_TYPE), "Microscope Objective (Infinity)");
+    EXPECT_EQ(combo(label::RAYNOX_USE)->itemText(2), "As Relay/Corrector");
+    EXPECT_EQ(combo(label::LENS_TYPE)->minimumContentsLength(), 30);
+    EXPECT_EQ(combo(label::NA)->minimumContentsLength(), 12);
+}
+
+TEST_F(FormTest, ResultsStartEmptyAndCaptionsCarryColons) {
+    for (const QString& value : all_rows()) {
+        EXPECT_TRUE(value.isEmpty());
+    }
+    EXPECT_EQ((*window->labels.find(label::SENSOR_W))->text(), "Sensor Width (mm):");
+    EXPECT_EQ(window->windowTitle(), "talvo_tools - Ocravel");
+    EXPECT_EQ(window->main_frame->title(), "talvo_tools");
+    const auto groups = window->findChildren<QGroupBox*>();
+    QStringList titles;
+    for (const QGroupBox* group : groups) {
+        titles << group->accessibleName();
+    }
+    EXPECT_TRUE(titles.contains("Results & Recommendations"));
+    EXPECT_TRUE(titles.contains("Macro Rail Parameters"));
+}
+
+TEST_F(FormTest, AccessorsReadLikeThePartsSay) {
+    type(label::CROP, "   ");
+    EXPECT_EQ(window->_safe_get(label::CROP, "1.5"), "1.5");
+    EXPECT_EQ(window->_safe_float(label::CROP), std::nullopt);
+    type(label::CROP, " 2.5 ");
+    EXPECT_EQ(window->_safe_float(label::CROP), 2.5);
+    type(label::RES_W, "3712.9");
+    EXPECT_EQ(window->_safe_int(label::RES_W), 3712.0);
+    type(label::RES_W, "1e400");
+    EXPECT_EQ(window->_safe_int(label::RES_W), std::nullopt);
+    EXPECT_EQ(window->_safe_get("No Such Input", "fallback"), "fallback");
+    EXPECT_EQ(window->_safe_float(label::NA), 0.25);  // a drop-down reads by its text
+    EXPECT_EQ(MagnificationCalculator::_fmt(-0.001, 2), "-0.00");
+    EXPECT_EQ(MagnificationCalculator::_fmt(std::nullopt), std::nullopt);
+
+    window->_set_res(result::DOF, "1.000000");
+    window->_set_res(result::DOF, std::nullopt);
+    EXPECT_EQ(row(result::DOF), "");
+    window->_set_res("Not A Row", "x");  // ignored
+}
+
+TEST_F(FormTest, InputsAreAnnouncedByTheirCaptions) {
+    for (const auto& [name, input] : window->widgets) {
+        EXPECT_EQ(input->accessibleName().toStdString(), name == label::EXTENSION
+                                                            ? "Bellows/Ext to Raynox (mm)"
+                                                            : name);
+    }
+    for (const auto& [name, caption] : window->labels) {
+        EXPECT_EQ(caption->buddy(), *window->widgets.find(name));
+    }
+    for (const auto& [name, value] : window->result_vars) {
+        EXPECT_TRUE(value->accessibleName().isEmpty());
+        EXPECT_EQ(value->accessibleDescription().toStdString(), name);
+    }
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_EQ(button->accessibleName(), button->text());
+    }
+}
+
+TEST_F(FormTest, ButtonsInTheirOrderAndCalculateIsLightGrey) {
+    QStringList names;
+    auto buttons = window->findChildren<QPushButton*>();
+    std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
+        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+    });
+    for (const QPushButton* button : buttons) {
+        names << button->text();
+    }
+    EXPECT_EQ(names, QStringList({"Load Profile", "Save Profile", "Calculate", "Save Results"}));
+    const auto* calculate = window->findChild<QPushButton*>("Calculate");
+    EXPECT_TRUE(calculate->styleSheet().contains("#d3d3d3"));
+}
+
+TEST_F(FormTest, LongResultIsElidedVisiblyAndCopiedWhole) {
+    window->show();
+    ResultLabel* value = *window->result_vars.find(result::STEPS);
+    const QString digits = "1000000000000000019884624838656";
+    window->_set_res(result::STEPS, digits.toStdString());
+    EXPECT_TRUE(value->is_elided());
+    EXPECT_TRUE(value->text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(value->text().startsWith("1000"));  // never the last digits alone
+    EXPECT_EQ(value->toolTip(), digits);
+    value->setFocus();
+    QTest::keyClick(value, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), digits);
+
+    window->_set_res(result::STEPS, "356");
+    EXPECT_FALSE(value->is_elided());
+    EXPECT_EQ(value->text(), "356");
+    EXPECT_TRUE(value->toolTip().isEmpty());
+    EXPECT_EQ(value->width(), value->minimumWidth());  // a long text never widened it
+}
+
+TEST_F(FormTest, MarkupIsShownAsTyped) {
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace ocravel::testing

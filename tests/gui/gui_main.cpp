@@ -1,0 +1,73 @@
+// GUI tests run on real widgets: offscreen unless a display was asked for, with one fixed
+// font so that sizes are the same on every machine.
+
+#include <QApplication>
+#include <QFont>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "gui_support.h"
+
+namespace ocravel::testing {
+
+std::optional<QString> ScriptedDialogs::write_file(const QString& path, const QByteArray& bytes) {
+    if (script_->fail_write) {
+        // A writer that dies part-way: half the bytes reach a temporary file, then it gives up.
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(bytes.left(bytes.size() / 2));
+            file.cancelWriting();
+        }
+        return script_->fail_write;
+    }
+    return real_.write_file(path, bytes);
+}
+
+void WindowTest::type(std::string_view label, const QString& text) const {
+    QLineEdit* input = edit(label);
+    input->selectAll();
+    QTest::keyClick(input, Qt::Key_Delete);
+    QTest::keyClicks(input, text);
+}
+
+void WindowTest::pick(std::string_view label, const QString& choice) const {
+    QComboBox* box = combo(label);
+    const int index = box->findText(choice);
+    ASSERT_GE(index, 0) << choice.toStdString();
+    ASSERT_TRUE(box->isEnabled()) << "a person cannot pick in a disabled drop-down";
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void WindowTest::press(std::string_view button) const {
+    auto* target = window->findChild<QPushButton*>(QString::fromUtf8(button.data(), button.size()));
+    ASSERT_NE(target, nullptr);
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+namespace {
+
+// A test that leaves a modal dialog open would hang a real session: fail it.
+class NoDialogLeftOpen : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& /*info*/) override {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a modal dialog was left open: " << modal->windowTitle().toStdString();
+            modal->close();
+        }
+    }
+};
+
+}  // namespace
+}  // namespace ocravel::testing
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ocravel::testing::NoDialogLeftOpen);
+    return RUN_ALL_TESTS();
+}

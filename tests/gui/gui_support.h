@@ -1,0 +1,98 @@
+#pragma once
+// What the GUI tests share: a person at the dialogs who answers from a script and notes
+// every box, and a window built at once (no splash).
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+#include "app/magnification_calculator.h"
+#include "form/result_label.h"
+
+namespace ocravel::testing {
+
+struct Box {
+    QString kind;  // "information", "warning", "critical"
+    QString title;
+    QString text;
+};
+
+struct Script {
+    std::deque<std::optional<QString>> paths;  // answers to file dialogs; nothing = cancel
+    std::vector<FileDialogSpec> asked;
+    std::vector<Box> boxes;
+    // When set, write_file fails with this reason after writing half of the bytes.
+    std::optional<QString> fail_write;
+};
+
+class ScriptedDialogs : public Dialogs {
+public:
+    explicit ScriptedDialogs(std::shared_ptr<Script> script) : script_(std::move(script)) {}
+    std::optional<QString> open_file_name(QWidget*, const FileDialogSpec& spec) override {
+        return next(spec);
+    }
+    std::optional<QString> save_file_name(QWidget*, const FileDialogSpec& spec) override {
+        return next(spec);
+    }
+    void information(QWidget*, const QString& title, const QString& text) override {
+        script_->boxes.push_back({"information", title, text});
+    }
+    void warning(QWidget*, const QString& title, const QString& text) override {
+        script_->boxes.push_back({"warning", title, text});
+    }
+    void critical(QWidget*, const QString& title, const QString& text) override {
+        script_->boxes.push_back({"critical", title, text});
+    }
+    std::optional<QString> write_file(const QString& path, const QByteArray& bytes) override;
+
+private:
+    std::optional<QString> next(const FileDialogSpec& spec) {
+        script_->asked.push_back(spec);
+        if (script_->paths.empty()) {
+            ADD_FAILURE() << "a file dialog opened that the test did not expect";
+            return std::nullopt;
+        }
+        auto path = script_->paths.front();
+        script_->paths.pop_front();
+        return path;
+    }
+    std::shared_ptr<Script> script_;
+    QtDialogs real_;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        script = std::make_shared<Script>();
+        window = std::make_unique<MagnificationCalculator>(
+            StartMode::Immediate, std::make_unique<ScriptedDialogs>(script));
+    }
+
+    QLineEdit* edit(std::string_view label) const { return window->vars.find(label)->edit(); }
+    QComboBox* combo(std::string_view label) const { return window->vars.find(label)->combo(); }
+    QString text(std::string_view label) const { return window->vars.find(label)->text(); }
+    bool enabled(std::string_view label) const { return (*window->widgets.find(label))->isEnabled(); }
+    QString row(std::string_view label) const { return (*window->result_vars.find(label))->full_text(); }
+    QStringList all_rows() const {
+        QStringList rows;
+        for (const auto& [name, value] : window->result_vars) {
+            rows << value->full_text();
+        }
+        return rows;
+    }
+    // Types into an input as a person would: select all, then the new text.
+    void type(std::string_view label, const QString& text) const;
+    // Picks an entry of a drop-down as a person would (the selection event included).
+    void pick(std::string_view label, const QString& choice) const;
+    void press(std::string_view button) const;
+
+    std::shared_ptr<Script> script;
+    std::unique_ptr<MagnificationCalculator> window;
+};
+
+}  // namespace ocravel::testing
