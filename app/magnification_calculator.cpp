@@ -7,9 +7,11 @@
 
 namespace ocravel {
 
-MagnificationCalculator::MagnificationCalculator(StartMode mode, std::unique_ptr<Dialogs> dialogs)
-    : start_mode_(mode), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
-    if (start_mode_ == StartMode::Immediate) {
+MagnificationCalculator::MagnificationCalculator(StartOptions options,
+                                                 std::unique_ptr<Dialogs> dialogs)
+    : options_(std::move(options)),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
+    if (options_.mode == StartMode::Immediate) {
         _show_main();
         return;
     }
@@ -33,7 +35,7 @@ void MagnificationCalculator::_show_main() {
     // A plain top-level QWidget is resizable both ways; nothing fixes its size.
     _create_widgets();
     _on_lens_type_change();
-    if (start_mode_ == StartMode::Presentation) {
+    if (options_.mode == StartMode::Presentation) {
         QTimer::singleShot(REVEAL_DELAY_MS, Qt::PreciseTimer, this,
                            &MagnificationCalculator::_finalize_show);
     }

@@ -72,11 +72,16 @@ enum class StartMode {
     Immediate,     // the form is built during construction; for tests
 };
 
+struct StartOptions {
+    StartMode mode = StartMode::Presentation;
+    std::filesystem::path base_dir;  // where the assets are looked for; empty: the program's folder
+};
+
 class MagnificationCalculator : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MagnificationCalculator(StartMode mode = StartMode::Presentation,
+    explicit MagnificationCalculator(StartOptions options = {},
                                      std::unique_ptr<Dialogs> dialogs = nullptr);
     ~MagnificationCalculator() override;
 
@@ -143,7 +148,7 @@ private:
     QGroupBox* _build_results_group();
     QWidget* _build_button_row();
 
-    StartMode start_mode_;
+    StartOptions options_;
     std::unique_ptr<Dialogs> dialogs_;
     QWidget* splash_ = nullptr;
     QGridLayout* main_grid_ = nullptr;

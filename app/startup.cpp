@@ -28,6 +28,9 @@ Rect screen_rect() {
 }  // namespace
 
 std::filesystem::path MagnificationCalculator::_get_base_dir() const {
+    if (!options_.base_dir.empty()) {
+        return options_.base_dir;
+    }
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String());
 }
 

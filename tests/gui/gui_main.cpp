@@ -28,7 +28,15 @@ void WindowTest::type(std::string_view label, const QString& text) const {
     QLineEdit* input = edit(label);
     input->selectAll();
     QTest::keyClick(input, Qt::Key_Delete);
-    QTest::keyClicks(input, text);
+    bool ascii = true;
+    for (const QChar c : text) {
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    if (ascii) {
+        QTest::keyClicks(input, text);
+    } else {
+        input->insert(text);  // as pasted: the test keyboard only knows ASCII keys
+    }
 }
 
 void WindowTest::pick(std::string_view label, const QString& choice) const {

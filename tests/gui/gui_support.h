@@ -3,6 +3,7 @@
 // every box, and a window built at once (no splash).
 
 #include <QComboBox>
+#include <ostream>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringList>
@@ -13,6 +14,10 @@
 
 #include "app/magnification_calculator.h"
 #include "form/result_label.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace ocravel::testing {
 
@@ -70,7 +75,7 @@ protected:
     void SetUp() override {
         script = std::make_shared<Script>();
         window = std::make_unique<MagnificationCalculator>(
-            StartMode::Immediate, std::make_unique<ScriptedDialogs>(script));
+            StartOptions{StartMode::Immediate, {}}, std::make_unique<ScriptedDialogs>(script));
     }
 
     QLineEdit* edit(std::string_view label) const { return window->vars.find(label)->edit(); }

@@ -1,0 +1,184 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include "form/field_tables.h"
+#include "gui_support.h"
+
+namespace ocravel::testing {
+namespace {
+
+class ProfileTest : public WindowTest {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray read(const QString& file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        return f.readAll();
+    }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList all_inputs_text() const {
+        QStringList values;
+        for (const auto& [name, holder] : window->vars) {
+            values << holder.text();
+        }
+        return values;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ProfileTest, SavingAfterStartupWritesTheDocumentAndConfirms) {
+    const QString file = path("startup.json");
+    script->paths.push_back(file);
+    press(text::SAVE_PROFILE);
+    const QByteArray saved = read(file);
+    EXPECT_TRUE(saved.startsWith("{\n    \"Lens Type\": 1,\n    \"Object Magnification (i.e. 10:1)\": \"10\",\n"));
+    EXPECT_TRUE(saved.contains("\n    \"Pixel Size (\\u03bcm)\": \"4.22\",\n"));
+    EXPECT_TRUE(saved.endsWith("\n    \"Object Scale (mm)\": \"3\"\n}"));
+    EXPECT_EQ(saved.count('\n'), 23);
+    ASSERT_EQ(script->asked.size(), 1u);
+    EXPECT_EQ(script->asked[0].default_suffix, "json");
+    EXPECT_EQ(script->asked[0].name_filter, "JSON files (*.json)");
+    ASSERT_EQ(script->boxes.size(), 1u);
+    EXPECT_EQ(script->boxes[0].title, "Saved");
+    EXPECT_EQ(script->boxes[0].text, "Profile saved to " + file);
+}
+
+TEST_F(ProfileTest, SaveThenLoadRestoresAChangedForm) {
+    const QString file = path("rig.json");
+    pick(label::CAMERA_MOUNT, "Sony E");
+    type(label::PIXEL, "3.76");
+    type(label::WORKING_DISTANCE, "\"quoted\" \\ \u00b5 \U0001F52C");
+    const QStringList saved_values = all_inputs_text();
+    script->paths.push_back(file);
+    press(text::SAVE_PROFILE);
+
+    pick(label::LENS_TYPE, "Camera Lens");
+    type(label::PIXEL, "5.0");
+    type(label::WORKING_DISTANCE, "");
+    script->paths.push_back(file);
+    press(text::LOAD_PROFILE);
+    EXPECT_EQ(all_inputs_text(), saved_values);
+    ASSERT_EQ(script->boxes.size(), 2u);
+    EXPECT_EQ(script->boxes[1].title, "Loaded");
+    EXPECT_EQ(script->boxes[1].text, "Profile loaded from " + file);
+}
+
+TEST_F(ProfileTest, ABadMemberChangesNothingAndSaysWhy) {
+    const QString file = path("bad.json");
+    write(file, R"j({"Lens Type": 0, "Crop Factor": "1.6", "Camera Mount": 7, "Rail F-stop": "8"})j");
+    const QStringList before = all_inputs_text();
+    script->paths.push_back(file);
+    press(text::LOAD_PROFILE);
+    EXPECT_EQ(all_inputs_text(), before);
+    ASSERT_EQ(script->boxes.size(), 1u);
+    EXPECT_EQ(script->boxes[0].kind, "critical");
+    EXPECT_EQ(script->boxes[0].title, "Load Error");
+    EXPECT_TRUE(script->boxes[0].text.contains(file));
+    EXPECT_TRUE(script->boxes[0].text.contains("\"Camera Mount\": 7"));
+}
+
+TEST_F(ProfileTest, NotJsonOrMissingFileChangesNothing) {
+    write(path("bom.json"), "\xEF\xBB\xBF{\"Crop Factor\": \"9\"}");
+    for (const QString& name : {QStringLiteral("bom.json"), QStringLiteral("absent.json")}) {
+        script->paths.push_back(path(name));
+        press(text::LOAD_PROFILE);
+    }
+    EXPECT_EQ(text(label::CROP), "1.5");
+    ASSERT_EQ(script->boxes.size(), 2u);
+    EXPECT_EQ(script->boxes[0].title, "Load Error");
+    EXPECT_EQ(script->boxes[1].title, "Load Error");
+}
+
+TEST_F(ProfileTest, CameraProfileInObjectiveModeBringsItsControlStates) {
+    const QString file = path("camera.json");
+    write(file, R"j({"Lens Type": 0, "Focal Length (mm)": 100, "F-stop": "8", "Numerical Aperture (NA)": "3"})j");
+    script->paths.push_back(file);
+    press(text::LOAD_PROFILE);
+    EXPECT_EQ(text(label::LENS_TYPE), "Camera Lens");
+    EXPECT_EQ(text(label::FOCAL), "100");   // loaded, not the camera preset 60
+    EXPECT_EQ(text(label::FSTOP), "8");
+    EXPECT_EQ(text(label::EXTENSION), "161.83");  // no preset, no prefill
+    EXPECT_EQ(text(label::MAGNIFICATION), "10");
+    EXPECT_TRUE(enabled(label::FOCAL));
+    EXPECT_TRUE(enabled(label::FSTOP));
+    EXPECT_FALSE(enabled(label::CAMERA_MOUNT));
+    EXPECT_EQ((*window->labels.find(label::EXTENSION))->text(), "Extension Distance (mm):");
+
+    press(text::CALCULATE);
+    EXPECT_EQ(row(result::TUBE_USED), "\u2014");  // computed in camera-lens mode
+    EXPECT_EQ(row(result::PHYSICAL_MAG), "11.6183");  // 10 + 161.83 / 100, on extension
+}
+
+TEST_F(ProfileTest, OnlyTheNamedInputsChange) {
+    const QString file = path("crop.json");
+    write(file, R"j({"Crop Factor": "1.6", "Unknown": [1, 2]})j");
+    QStringList expected = all_inputs_text();
+    expected[13] = "1.6";
+    script->paths.push_back(file);
+    press(text::LOAD_PROFILE);
+    EXPECT_EQ(all_inputs_text(), expected);
+}
+
+TEST_F(ProfileTest, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
+    const QString file = path("keep.json");
+    write(file, "old contents");
+    script->fail_write = QStringLiteral("disk full");
+    script->paths.push_back(file);
+    press(text::SAVE_PROFILE);
+    EXPECT_EQ(read(file), "old contents");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).size() == 1);  // no stray temporary
+    ASSERT_EQ(script->boxes.size(), 1u);
+    EXPECT_EQ(script->boxes[0].title, "Save Error");
+    EXPECT_TRUE(script->boxes[0].text.contains("disk full"));
+
+    script->fail_write.reset();
+    write(path("file"), "x");
+    script->paths.push_back(path("file") + "/under-a-file.json");  // its parent is a file
+    press(text::SAVE_PROFILE);
+    ASSERT_EQ(script->boxes.size(), 2u);
+    EXPECT_EQ(script->boxes[1].title, "Save Error");
+}
+
+TEST_F(ProfileTest, CancelChangesAndShowsNothing) {
+    const QStringList before = all_inputs_text();
+    script->paths.push_back(std::nullopt);
+    press(text::SAVE_PROFILE);
+    script->paths.push_back(std::nullopt);
+    press(text::LOAD_PROFILE);
+    EXPECT_EQ(all_inputs_text(), before);
+    EXPECT_TRUE(script->boxes.empty());
+}
+
+TEST_F(ProfileTest, ResultsExportListsRowsAndInputs) {
+    press(text::CALCULATE);
+    const QString file = path("results.txt");
+    script->paths.push_back(file);
+    press(text::SAVE_RESULTS);
+    const QString saved = QString::fromUtf8(read(file));
+    const QStringList lines = saved.split('\n');
+    EXPECT_EQ(lines[0], "Photomicrography Magnification & Stacking Results");
+    EXPECT_EQ(lines[1], QString(40, '='));
+    EXPECT_EQ(lines[2], "Effective Magnification: 15.6250");
+    EXPECT_TRUE(lines.contains("Field of View Width (\u03bcm): 2256.00"));
+    EXPECT_TRUE(lines.contains("Inputs:"));
+    EXPECT_TRUE(lines.contains("Lens Type: 1"));
+    EXPECT_TRUE(lines.contains("Pixel Size (\u03bcm): 4.22"));
+    EXPECT_EQ(script->asked.back().name_filter, "Text files (*.txt)");
+    EXPECT_EQ(script->boxes.back().title, "Saved");
+    EXPECT_EQ(script->boxes.back().text, "Results saved to " + file);
+
+    script->paths.push_back(std::nullopt);
+    press(text::SAVE_RESULTS);
+    EXPECT_EQ(script->boxes.back().kind, "warning");
+    EXPECT_EQ(script->boxes.back().title, "No Output File");
+    EXPECT_EQ(script->boxes.back().text, "Specify a file path.");
+}
+
+}  // namespace
+}  // namespace ocravel::testing

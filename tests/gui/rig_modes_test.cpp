@@ -1,0 +1,188 @@
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "form/field_tables.h"
+#include "gui_support.h"
+
+namespace ocravel::testing {
+namespace {
+
+using RigModesTest = WindowTest;
+
+const QString OBJECTIVE = "Microscope Objective (Infinity)";
+
+QString caption_of(const MagnificationCalculator& w, std::string_view label) {
+    return (*w.labels.find(label))->text();
+}
+
+TEST_F(RigModesTest, StartsInTheObjectiveState) {
+    EXPECT_EQ(text(label::LENS_TYPE), OBJECTIVE);
+    EXPECT_EQ(text(label::MAGNIFICATION), "10");
+    EXPECT_EQ(text(label::TUBE), "200.0");
+    EXPECT_EQ(text(label::RAYNOX_LENS), "DCR-150");
+    EXPECT_EQ(text(label::RAYNOX_USE), "As Tube Lens");
+    EXPECT_EQ(text(label::NA), "0.25");
+    EXPECT_EQ(text(label::CAMERA_MOUNT), "Nikon F");
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "46.5");
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+    EXPECT_EQ(caption_of(*window, label::EXTENSION), "Bellows/Ext to Raynox (mm):");
+    EXPECT_TRUE(enabled(label::EXTENSION));
+    EXPECT_EQ(text(label::FSTOP), "");
+    EXPECT_EQ(text(label::RAIL_FSTOP), "");
+    EXPECT_EQ(text(label::FOCAL), "60");
+    for (const auto name : {label::FSTOP, label::RAIL_FSTOP, label::FOCAL}) {
+        EXPECT_FALSE(enabled(name)) << name;
+    }
+    for (const auto name : {label::NA, label::RAYNOX_LENS, label::RAYNOX_USE, label::CAMERA_MOUNT,
+                            label::TUBE, label::MOUNT_REGISTER, label::LENS_TYPE}) {
+        EXPECT_TRUE(enabled(name)) << name;
+    }
+}
+
+TEST_F(RigModesTest, CameraLensLoadsPresetsOverTypedValuesAndComputes) {
+    pick(label::LENS_TYPE, "Camera Lens");
+    type(label::FOCAL, "100");
+    pick(label::LENS_TYPE, "Camera Lens");  // the same entry again still loads presets
+    EXPECT_EQ(text(label::FOCAL), "60");
+    EXPECT_EQ(text(label::MAGNIFICATION), "1");
+    EXPECT_EQ(text(label::EXTENSION), "0");
+    EXPECT_EQ(text(label::FSTOP), "4");
+    EXPECT_EQ(text(label::RAIL_FSTOP), "4");
+    EXPECT_EQ(caption_of(*window, label::EXTENSION), "Extension Distance (mm):");
+    EXPECT_EQ(edit(label::EXTENSION)->accessibleName(), "Extension Distance (mm)");
+    EXPECT_TRUE(enabled(label::FOCAL));
+    EXPECT_FALSE(enabled(label::CAMERA_MOUNT));
+    EXPECT_FALSE(enabled(label::MOUNT_REGISTER));
+
+    press(text::CALCULATE);
+    EXPECT_EQ(row(result::DOF), "0.135040");
+    EXPECT_EQ(row(result::STEPS), "32");
+    type(label::EXTENSION, "60");
+    press(text::CALCULATE);
+    EXPECT_EQ(row(result::EXTENSION_MAG), "2.0000");
+    EXPECT_EQ(row(result::STEPS), "85");
+}
+
+TEST_F(RigModesTest, ObjectiveAgainResetsTheOptics) {
+    pick(label::RAYNOX_LENS, "DCR-250");
+    pick(label::CAMERA_MOUNT, "Canon EF");
+    type(label::TUBE, "180");
+    pick(label::LENS_TYPE, OBJECTIVE);
+    EXPECT_EQ(text(label::TUBE), "200.0");
+    EXPECT_EQ(text(label::RAYNOX_LENS), "DCR-150");
+    EXPECT_EQ(text(label::CAMERA_MOUNT), "Nikon F");
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "46.5");
+}
+
+TEST_F(RigModesTest, NewMountKeepsAFarExtensionAndFillsAnEmptyOne) {
+    pick(label::CAMERA_MOUNT, "Sony E");
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "18.0");
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+    pick(label::CAMERA_MOUNT, "Nikon F");
+    type(label::EXTENSION, "");
+    pick(label::CAMERA_MOUNT, "Sony E");
+    EXPECT_EQ(text(label::EXTENSION), "190.33");
+    type(label::EXTENSION, "0");
+    pick(label::CAMERA_MOUNT, "Micro Four Thirds");
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "19.25");
+    EXPECT_EQ(text(label::EXTENSION), "189.08");
+}
+
+TEST_F(RigModesTest, NearbyExtensionSnapsBackOnAnyOpticsPick) {
+    type(label::EXTENSION, "161.5");
+    pick(label::NA, "0.40");
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+    pick(label::RAYNOX_LENS, "DCR-250");  // 161.83 is far from 78.50: kept
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+}
+
+TEST_F(RigModesTest, ObjectiveAfterACameraDetourFromSonyKeeps190) {
+    pick(label::CAMERA_MOUNT, "Sony E");
+    type(label::EXTENSION, "");
+    pick(label::NA, "0.25");
+    ASSERT_EQ(text(label::EXTENSION), "190.33");
+    pick(label::LENS_TYPE, "Camera Lens");
+    pick(label::LENS_TYPE, OBJECTIVE);
+    // The forced prefill read the register as it stood (18.0) before the refill for Nikon F.
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "46.5");
+    EXPECT_EQ(text(label::EXTENSION), "190.33");
+}
+
+TEST_F(RigModesTest, ObjectiveRepickedDirectlyFromSonyKeeps190) {
+    pick(label::CAMERA_MOUNT, "Sony E");
+    pick(label::LENS_TYPE, OBJECTIVE);
+    EXPECT_EQ(text(label::CAMERA_MOUNT), "Nikon F");
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "46.5");
+    EXPECT_EQ(text(label::EXTENSION), "190.33");
+    press(text::CALCULATE);
+    EXPECT_EQ(row(result::RAYNOX_DELTA), "+28.50");
+}
+
+TEST_F(RigModesTest, TypedRegisterNearNikonSnapsToIt) {
+    type(label::MOUNT_REGISTER, "46.2");
+    pick(label::LENS_TYPE, OBJECTIVE);
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+}
+
+TEST_F(RigModesTest, RelayAndNoRaynoxDisableTheExtension) {
+    pick(label::RAYNOX_USE, "As Relay/Corrector");
+    EXPECT_FALSE(enabled(label::EXTENSION));
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+    pick(label::RAYNOX_USE, "As Tube Lens");
+    EXPECT_TRUE(enabled(label::EXTENSION));
+    pick(label::RAYNOX_LENS, "None");
+    EXPECT_FALSE(enabled(label::EXTENSION));
+    pick(label::RAYNOX_USE, "Auto");
+    EXPECT_FALSE(enabled(label::EXTENSION));
+    pick(label::RAYNOX_LENS, "DCR-150");
+    EXPECT_FALSE(enabled(label::EXTENSION));  // "Auto" with the preset tube text
+    type(label::TUBE, "");
+    pick(label::NA, "0.25");
+    EXPECT_TRUE(enabled(label::EXTENSION));
+}
+
+TEST_F(RigModesTest, CustomMountKeepsTheRegisterAndEmptyUses46_5) {
+    pick(label::CAMERA_MOUNT, "Canon EF");
+    pick(label::CAMERA_MOUNT, "Custom");
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "44.0");
+    EXPECT_TRUE(enabled(label::MOUNT_REGISTER));
+    type(label::MOUNT_REGISTER, "");
+    type(label::EXTENSION, "");
+    pick(label::CAMERA_MOUNT, "Custom");
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "");
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+    type(label::MOUNT_REGISTER, "130");
+    type(label::EXTENSION, "");
+    pick(label::RAYNOX_LENS, "DCR-250");
+    EXPECT_EQ(text(label::EXTENSION), "0.00");
+    type(label::MOUNT_REGISTER, "20");
+    pick(label::NA, "0.10");  // a 0 is always overwritten
+    EXPECT_EQ(text(label::EXTENSION), "105.00");
+}
+
+TEST_F(RigModesTest, ProgrammaticChangesRaiseNoSelectionEvents) {
+    pick(label::LENS_TYPE, "Camera Lens");
+    type(label::FOCAL, "100");
+    combo(label::LENS_TYPE)->setCurrentIndex(1);
+    EXPECT_EQ(text(label::FOCAL), "100");
+    EXPECT_TRUE(enabled(label::FSTOP));
+    EXPECT_EQ(text(label::TUBE), "200.0");
+}
+
+TEST_F(RigModesTest, WheelOverADropDownWithoutFocusChangesNothing) {
+    window->show();
+    QComboBox* lens = combo(label::LENS_TYPE);
+    type(label::MAGNIFICATION, "25");
+    edit(label::MAGNIFICATION)->setFocus();
+    QWheelEvent wheel(QPointF(5, 5), lens->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(lens, &wheel);
+    EXPECT_EQ(text(label::LENS_TYPE), OBJECTIVE);
+    EXPECT_EQ(text(label::MAGNIFICATION), "25");
+    EXPECT_EQ(lens->focusPolicy(), Qt::StrongFocus);
+}
+
+}  // namespace
+}  // namespace ocravel::testing

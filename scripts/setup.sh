@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what the build (and, with "test", the test suites) need and is missing.
+# Debian 12 or later; as root, or through sudo. Installs nothing that is already there.
+set -euo pipefail
+
+want=(g++ cmake ninja-build pkgconf qt6-base-dev nlohmann-json3-dev libgtest-dev
+      fontconfig fonts-dejavu-core)
+if [[ "${1:-}" == "test" ]]; then
+    want+=(xvfb xauth x11-utils imagemagick)
+fi
+
+missing=()
+for pkg in "${want[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$pkg")
+    fi
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || { echo "setup: run as root or install sudo" >&2; exit 1; }
+    sudo=(sudo)
+fi
+echo "setup: installing ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: the splash appears frameless at 948 x 640 in the centre,
+# the main window follows with its title, a place that centres its size, a minimum size of
+# w x 640, an icon, and ends fully opaque. Screenshots go to the artefact folder.
+set -euo pipefail
+program=$(realpath "$1")
+artefacts=${2:-e2e-artefacts}
+mkdir -p "$artefacts"
+artefacts=$(realpath "$artefacts")
+
+check_screen() {
+    local sw=$1 sh=$2 tag=$3
+    "$program" &
+    local pid=$!
+    trap 'kill $pid 2>/dev/null || true' RETURN
+
+    local splash=""
+    for _ in $(seq 1 100); do
+        splash=$(xwininfo -root -tree 2>/dev/null | awk '/ 948x640\+/ {print $1; exit}')
+        [[ -n "$splash" ]] && break
+        sleep 0.02
+    done
+    [[ -n "$splash" ]] || { echo "FAIL($tag): no 948x640 splash window"; return 1; }
+    local geo; geo=$(xwininfo -id "$splash" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x","y}')
+    local ex=$(( (sw - 948) / 2 )) ey
+    ey=$(python3 -c "print(($sh - 640) // 2)")
+    [[ "$geo" == "$ex,$ey" || $ey -lt 0 ]] || { echo "FAIL($tag): splash at $geo, expected $ex,$ey"; return 1; }
+    xprop -id "$splash" _MOTIF_WM_HINTS | grep -q "0x2, 0x0, 0x0" ||
+        xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q SPLASH ||
+        { echo "FAIL($tag): splash has decorations"; return 1; }
+    sleep 0.3
+    import -window root "$artefacts/splash-$tag.png"
+
+    local main=""
+    for _ in $(seq 1 200); do
+        main=$(xwininfo -root -tree 2>/dev/null | awk '/"talvo_tools - Ocravel"/ {print $1; exit}')
+        if [[ -n "$main" ]] && xwininfo -id "$main" | grep -q "IsViewable"; then break; fi
+        main=""
+        sleep 0.02
+    done
+    [[ -n "$main" ]] || { echo "FAIL($tag): the main window never appeared"; return 1; }
+    local opacity=""
+    for _ in $(seq 1 100); do
+        opacity=$(xprop -id "$main" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk '{print $NF}')
+        [[ "$opacity" == "4294967295" ]] && break
+        sleep 0.02
+    done
+    [[ "$opacity" == "4294967295" ]] || { echo "FAIL($tag): opacity ended at $opacity"; return 1; }
+    xprop -id "$main" _NET_WM_ICON | grep -q "Icon (" || { echo "FAIL($tag): no icon"; return 1; }
+
+    local info w h x y
+    info=$(xwininfo -id "$main")
+    w=$(awk '/^  Width:/ {print $2}' <<<"$info"); h=$(awk '/^  Height:/ {print $2}' <<<"$info")
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info"); y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    local cx=$(( (sw - w) / 2 )) cy=$(( (sh - h) / 2 ))
+    (( cx < 0 )) && cx=0; (( cy < 0 )) && cy=0
+    [[ "$x,$y" == "$cx,$cy" ]] || { echo "FAIL($tag): ${w}x$h at $x,$y, expected $cx,$cy"; return 1; }
+    (( h >= 640 && w <= sw - 60 )) || { echo "FAIL($tag): size ${w}x$h outside the screen margins"; return 1; }
+    xprop -id "$main" WM_NORMAL_HINTS | grep -q "program specified minimum size: $w by 640" ||
+        { echo "FAIL($tag): minimum size is not ${w}x640"; xprop -id "$main" WM_NORMAL_HINTS; return 1; }
+    import -window root "$artefacts/main-$tag.png"
+    echo "ok($tag): splash at $geo, main ${w}x$h at $x,$y, opaque, icon set"
+}
+
+if [[ -n "${OCRAVEL_E2E_SCREEN:-}" ]]; then
+    s=$OCRAVEL_E2E_SCREEN
+    check_screen "${s%x*}" "${s#*x}" "$s"
+    exit
+fi
+for screen in 1920x1080 1366x768; do
+    OCRAVEL_E2E_SCREEN=$screen xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$program" "$artefacts"
+done
