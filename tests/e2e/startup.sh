@@ -24,7 +24,7 @@ check_screen() {
     local geo; geo=$(xwininfo -id "$splash" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x","y}')
     local ex=$(( (sw - 948) / 2 )) ey
     ey=$(python3 -c "print(($sh - 640) // 2)")
-    [[ "$geo" == "$ex,$ey" || $ey -lt 0 ]] || { echo "FAIL($tag): splash at $geo, expected $ex,$ey"; return 1; }
+    [[ "$geo" == "$ex,$ey" ]] || { echo "FAIL($tag): splash at $geo, expected $ex,$ey"; return 1; }
     xprop -id "$splash" _MOTIF_WM_HINTS | grep -q "0x2, 0x0, 0x0" ||
         xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q SPLASH ||
         { echo "FAIL($tag): splash has decorations"; return 1; }
@@ -32,13 +32,20 @@ check_screen() {
     import -window root "$artefacts/splash-$tag.png"
 
     local main=""
-    for _ in $(seq 1 200); do
+    for _ in $(seq 1 300); do
         main=$(xwininfo -root -tree 2>/dev/null | awk '/"talvo_tools - Ocravel"/ {print $1; exit}')
-        if [[ -n "$main" ]] && xwininfo -id "$main" | grep -q "IsViewable"; then break; fi
-        main=""
-        sleep 0.02
+        [[ -n "$main" ]] && break
+        sleep 0.01
     done
     [[ -n "$main" ]] || { echo "FAIL($tag): the main window never appeared"; return 1; }
+    # Every fade step must reach the X server: Qt can leave them in its output buffer.
+    local spy="$artefacts/opacity-$tag.txt"
+    timeout 5 xprop -id "$main" -spy _NET_WM_WINDOW_OPACITY >"$spy" 2>/dev/null &
+    local spy_pid=$!
+    for _ in $(seq 1 200); do
+        xwininfo -id "$main" | grep -q "IsViewable" && break
+        sleep 0.02
+    done
     local opacity=""
     for _ in $(seq 1 100); do
         opacity=$(xprop -id "$main" _NET_WM_WINDOW_OPACITY 2>/dev/null | awk '{print $NF}')
@@ -46,7 +53,16 @@ check_screen() {
         sleep 0.02
     done
     [[ "$opacity" == "4294967295" ]] || { echo "FAIL($tag): opacity ended at $opacity"; return 1; }
-    xprop -id "$main" _NET_WM_ICON | grep -q "Icon (" || { echo "FAIL($tag): no icon"; return 1; }
+    sleep 0.2
+    kill "$spy_pid" 2>/dev/null || true
+    local steps
+    steps=$(awk '{print $NF}' "$spy" | uniq | awk '$1 > 0' | wc -l)
+    awk '{print $NF}' "$spy" | uniq | sort -n -c 2>/dev/null ||
+        { echo "FAIL($tag): opacity went down"; return 1; }
+    # Without a flush only one or two arrive; the spy may start a few steps late.
+    (( steps >= 5 )) || { echo "FAIL($tag): only $steps fade steps reached the X server"; return 1; }
+    local icon; icon=$(xprop -id "$main" _NET_WM_ICON)
+    grep -q "Icon (" <<<"$icon" || { echo "FAIL($tag): no icon"; return 1; }
 
     local info w h x y
     info=$(xwininfo -id "$main")
@@ -59,7 +75,11 @@ check_screen() {
     xprop -id "$main" WM_NORMAL_HINTS | grep -q "program specified minimum size: $w by 640" ||
         { echo "FAIL($tag): minimum size is not ${w}x640"; xprop -id "$main" WM_NORMAL_HINTS; return 1; }
     import -window root "$artefacts/main-$tag.png"
-    echo "ok($tag): splash at $geo, main ${w}x$h at $x,$y, opaque, icon set"
+    local spread
+    spread=$(convert "$artefacts/splash-$tag.png" -crop "948x640+$ex+$ey" -colorspace gray -format "%[fx:standard_deviation]" info:)
+    python3 -c "import sys; sys.exit(0 if $spread > 0.02 else 1)" ||
+        { echo "FAIL($tag): the splash looks blank"; return 1; }
+    echo "ok($tag): splash at $geo, main ${w}x$h at $x,$y, $steps fade steps seen, opaque, icon set"
 }
 
 if [[ -n "${OCRAVEL_E2E_SCREEN:-}" ]]; then
