@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <array>
 #include <span>
@@ -37,6 +38,7 @@
 #include "calc/optics.h"
 #include "form/field_tables.h"
 #include "form/registry.h"
+#include "profile/profile_json.h"
 
 class QComboBox;
 class QGroupBox;
@@ -132,6 +134,10 @@ public:
     static constexpr double LIGHT_WAVELENGTH_MM = ocravel::LIGHT_WAVELENGTH_MM;
     void calculate();
 
+    // --- Stacking advice (calc/calculate.cpp, formulas in calc/advice.h) ----------------
+    // The advice group's text as shown, stale-inputs line included.
+    [[nodiscard]] QString advice_text() const;
+
     // --- Profiles and export (profile/profile.cpp, documents in profile/) ----------------
     void load_profile();
     void save_profile();
@@ -147,11 +153,19 @@ private:
                                   bool register_captions);
     QGroupBox* _build_results_group();
     QWidget* _build_button_row();
+    QGroupBox* _build_advice_group();
+    // Every input as a profile stores it: a text, or a drop-down's index.
+    [[nodiscard]] std::vector<ProfileMember> _input_values() const;
+    void _show_advice(const std::string& lines);
+    void _refresh_stale();
 
     StartOptions options_;
     std::unique_ptr<Dialogs> dialogs_;
     QWidget* splash_ = nullptr;
     QGridLayout* main_grid_ = nullptr;
+    QLabel* advice_label_ = nullptr;
+    std::string advice_lines_;
+    std::optional<std::vector<ProfileMember>> calculated_inputs_;  // of the last Calculate
 };
 
 }  // namespace ocravel

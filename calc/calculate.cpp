@@ -1,6 +1,9 @@
 // "Calculate": read the form, compute in the core, write every row or none.
 
 #include "app/magnification_calculator.h"
+#include <QLabel>
+
+#include "calc/advice.h"
 #include "calc/stacking.h"
 #include "form/field_tables.h"
 
@@ -39,9 +42,36 @@ void MagnificationCalculator::calculate() {
                                QString::fromStdString(failure->message));
         return;
     }
-    for (const auto& [name, text] : result_rows(std::get<CalcResults>(outcome))) {
+    const auto& results = std::get<CalcResults>(outcome);
+    for (const auto& [name, text] : result_rows(results)) {
         _set_res(name, text);
     }
+    std::string lines;
+    for (const auto& line : advise(results).lines) {
+        lines.append(lines.empty() ? "" : "\n").append(line);
+    }
+    calculated_inputs_ = _input_values();
+    _show_advice(lines);
+}
+
+void MagnificationCalculator::_show_advice(const std::string& lines) {
+    advice_lines_ = lines;
+    _refresh_stale();
+}
+
+void MagnificationCalculator::_refresh_stale() {
+    if (!advice_label_) {
+        return;  // the form is still being built
+    }
+    std::string shown = advice_lines_;
+    if (calculated_inputs_ && *calculated_inputs_ != _input_values()) {
+        shown.append("\n").append(ADVICE_STALE);
+    }
+    advice_label_->setText(QString::fromStdString(shown));
+}
+
+QString MagnificationCalculator::advice_text() const {
+    return advice_label_ ? advice_label_->text() : QString();
 }
 
 }  // namespace ocravel

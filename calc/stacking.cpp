@@ -139,6 +139,7 @@ CalcOutcome compute(const CalcInputs& in) {
         r.obj_pixel_um = px_um / r.m_phys;
     }
     r.c_mm = coc_factor * (px_um / 1000.0);
+    r.px_um = px_um;
 
     if (r.camera_lens) {
         if (r.m_phys > 0.0 && r.fstop_used > 0.0) {

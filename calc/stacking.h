@@ -63,6 +63,7 @@ struct CalcResults {
     std::optional<double> step_um;
     std::optional<double> obj_scale_mm;
     std::optional<double> rec_steps;
+    double px_um = 0.0;
     bool camera_lens = false;
 };
 

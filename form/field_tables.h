@@ -137,6 +137,7 @@ inline constexpr std::string_view MAIN_FRAME = "talvo_tools";
 inline constexpr std::string_view GROUP_MAGNIFICATION = "Magnification Parameters";
 inline constexpr std::string_view GROUP_RAIL = "Macro Rail Parameters";
 inline constexpr std::string_view GROUP_RESULTS = "Results & Recommendations";
+inline constexpr std::string_view GROUP_ADVICE = "Stacking Advice";
 inline constexpr std::string_view LOAD_PROFILE = "Load Profile";
 inline constexpr std::string_view SAVE_PROFILE = "Save Profile";
 inline constexpr std::string_view CALCULATE = "Calculate";

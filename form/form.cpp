@@ -14,6 +14,7 @@
 #include "form/field_text.h"
 #include "form/focus_combo_box.h"
 #include "form/result_label.h"
+#include "calc/advice.h"
 
 namespace ocravel {
 namespace {
@@ -39,6 +40,7 @@ constexpr Pad BUTTON_ROW_PAD = pad(0, 8);
 constexpr Pad BUTTON_PAD = pad(4, 0);
 constexpr int RESULT_WIDTH_CHARS = 14;
 constexpr int GROUP_INNER_MARGIN = 4;
+constexpr int ADVICE_LINES_RESERVED = 11;
 constexpr auto CALCULATE_STYLE =
     "QPushButton { background-color: #d3d3d3; color: black; border: 1px solid #9a9a9a;"
     " border-radius: 3px; padding: 4px 14px; }"
@@ -147,6 +149,25 @@ void MagnificationCalculator::_create_widgets() {
     right_grid->setColumnStretch(0, 1);
     right_grid->setRowStretch(0, 1);
     place(right_grid, _build_results_group(), 0, 0, GROUP_PAD, STICK_ALL);
+    place(right_grid, _build_advice_group(), 1, 0, GROUP_PAD, STRETCH_EW);
+    right_grid->setRowStretch(1, 0);
+}
+
+QGroupBox* MagnificationCalculator::_build_advice_group() {
+    auto* group = titled_group(text::GROUP_ADVICE, this);
+    auto* grid = bare_grid(group, GROUP_INNER_MARGIN);
+    advice_label_ = new QLabel(group);
+    advice_label_->setTextFormat(Qt::PlainText);
+    advice_label_->setWordWrap(true);
+    advice_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    advice_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Never widens the column; the height of a full advice is reserved from the start so
+    // the window does not grow when it fills.
+    advice_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    advice_label_->setFixedHeight(advice_label_->fontMetrics().lineSpacing() * ADVICE_LINES_RESERVED);
+    place(grid, advice_label_, 0, 0, INPUT_ROW_PAD, STICK_ALL);
+    _show_advice(ADVICE_HINT);
+    return group;
 }
 
 QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
@@ -171,6 +192,7 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
             combo->setCurrentIndex(field.initial_index);
             vars.insert(std::string(field.label), ValueHolder(combo));
             input = combo;
+            connect(combo, &QComboBox::currentIndexChanged, this, [this](int) { _refresh_stale(); });
             if (field.label == label::LENS_TYPE) {
                 connect(combo, &QComboBox::activated, this,
                         [this](int) { _on_lens_type_change(); });
@@ -179,6 +201,7 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
             }
         } else {
             auto* edit = new QLineEdit(qs(field.initial), group);
+            connect(edit, &QLineEdit::textChanged, this, [this] { _refresh_stale(); });
             vars.insert(std::string(field.label), ValueHolder(edit));
             input = edit;
         }

@@ -22,15 +22,21 @@ QByteArray bytes_of(const std::string& text) {
 
 }  // namespace
 
-void MagnificationCalculator::save_profile() {
-    std::vector<ProfileMember> members;
+std::vector<ProfileMember> MagnificationCalculator::_input_values() const {
+    std::vector<ProfileMember> values;
+    values.reserve(vars.size());
     for (const auto& [name, holder] : vars) {
         if (holder.combo()) {
-            members.push_back({name, holder.current_index()});
+            values.push_back({name, holder.current_index()});
         } else {
-            members.push_back({name, holder.text().toStdString()});
+            values.push_back({name, holder.text().toStdString()});
         }
     }
+    return values;
+}
+
+void MagnificationCalculator::save_profile() {
+    const std::vector<ProfileMember> members = _input_values();
     const auto path = dialogs_->save_file_name(this, PROFILE_FILES);
     if (!path) {
         return;
@@ -97,9 +103,9 @@ void MagnificationCalculator::save_results() {
         rows.emplace_back(name, value->full_text().toStdString());
     }
     std::vector<LabelledText> inputs;
-    for (const auto& [name, holder] : vars) {
-        inputs.emplace_back(name, holder.combo() ? std::to_string(holder.current_index())
-                                                 : holder.text().toStdString());
+    for (const auto& [name, value] : _input_values()) {
+        const auto* index = std::get_if<int>(&value);
+        inputs.emplace_back(name, index ? std::to_string(*index) : std::get<std::string>(value));
     }
     const std::string text = results_text(rows, inputs, PLATFORM_LINE_ENDING);
     if (const auto error = dialogs_->write_file(*path, bytes_of(text))) {

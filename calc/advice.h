@@ -1,0 +1,37 @@
+#pragma once
+// Advice beside the results: the effective aperture, the diffraction blur, which of
+// sensor and diffraction limits sharpness, the optical resolution on the object and the
+// number of exposures. Derived from the same values as the result rows.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/stacking.h"
+
+namespace ocravel {
+
+enum class Limit { Sensor, Diffraction, Balanced };
+
+struct StackingAdvice {
+    std::optional<double> n_eff;          // effective aperture at the sensor
+    std::optional<double> airy_um;        // Airy disc diameter at the sensor
+    std::optional<double> airy_px;
+    std::optional<double> na_object;      // object-side numerical aperture
+    std::optional<double> wave_mm;        // wave-optics depth term
+    std::optional<double> geometric_mm;   // circle-of-confusion depth term
+    std::optional<Limit> limit;
+    std::optional<double> resolution_um;  // Rayleigh resolution on the object
+    std::optional<double> resolution_px;  // object-side pixels across it
+    std::optional<double> exposures;
+    std::vector<std::string> lines;       // what the person reads, one per item
+};
+
+StackingAdvice advise(const CalcResults& results);
+
+inline constexpr const char* ADVICE_HINT =
+    "Press Calculate for advice on aperture, diffraction and exposures.";
+inline constexpr const char* ADVICE_STALE =
+    "The results and this advice are from earlier inputs: press Calculate to update them.";
+
+}  // namespace ocravel

@@ -1,0 +1,157 @@
+#include "calc/advice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace ocravel {
+namespace {
+
+// The start-up state as computed: a 10x objective (NA 0.25) on a DCR-150.
+CalcResults startup() {
+    CalcResults r;
+    r.m_phys = 10.0 * (208.33333333333334 / 200.0);
+    r.na = 0.25;
+    r.px_um = 4.22;
+    r.c_mm = 2.0 * 4.22 / 1000.0;
+    r.obj_pixel_um = 4.22 / r.m_phys;
+    r.dof_mm = 0.00055 / 0.0625 + r.c_mm / (r.m_phys * 0.25);
+    r.rec_steps = 356.0;
+    return r;
+}
+
+CalcResults camera(double m, double fstop) {
+    CalcResults r;
+    r.camera_lens = true;
+    r.m_phys = m;
+    r.fstop_used = fstop;
+    r.px_um = 4.22;
+    r.c_mm = 2.0 * 4.22 / 1000.0;
+    r.obj_pixel_um = 4.22 / m;
+    r.dof_mm = 2.0 * fstop * r.c_mm * (m + 1.0) / (m * m);
+    r.rec_steps = 32.0;
+    return r;
+}
+
+void expect_near(std::optional<double> value, double expected, double tolerance) {
+    ASSERT_TRUE(value.has_value());
+    EXPECT_NEAR(*value, expected, tolerance);
+}
+
+bool has_line(const StackingAdvice& a, const std::string& start) {
+    for (const auto& line : a.lines) {
+        if (line.starts_with(start)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(Advice, StartupObjectiveIsDiffractionLimited) {
+    const auto a = advise(startup());
+    expect_near(a.n_eff, 20.833, 0.001);
+    expect_near(a.airy_um, 27.96, 0.005);
+    expect_near(a.airy_px, 6.6, 0.05);
+    expect_near(a.wave_mm, 0.0088, 1e-9);
+    expect_near(a.geometric_mm, 0.003241, 5e-7);
+    // In objective mode the two parts make up the depth of field row.
+    EXPECT_NEAR(*a.wave_mm + *a.geometric_mm, *startup().dof_mm, 1e-15);
+    EXPECT_EQ(a.limit, Limit::Diffraction);
+    expect_near(a.resolution_um, 1.342, 0.0005);
+    expect_near(a.resolution_px, 3.3, 0.05);
+    EXPECT_EQ(a.exposures, 357.0);
+    EXPECT_EQ(a.lines.front(), "Effective aperture: f/20.8");
+    EXPECT_TRUE(has_line(a, "Airy disc at the sensor: 27.96 \u03bcm (6.6 px)"));
+    EXPECT_TRUE(has_line(a, "Depth of field: wave 0.008800 mm + geometric 0.003241 mm"));
+    EXPECT_TRUE(has_line(a, "Diffraction limits sharpness: only a higher-NA objective"));
+    EXPECT_TRUE(has_line(a, "Resolution on the object: 1.342 \u03bcm, spanning 3.3 object pixels"));
+    EXPECT_TRUE(has_line(a, "Exposures: 357"));
+}
+
+TEST(Advice, CameraPresetsAreBalanced) {
+    const auto a = advise(camera(1.0, 4.0));
+    EXPECT_EQ(a.lines.front(), "Effective aperture: f/8.0");
+    expect_near(a.airy_um, 10.736, 0.0005);
+    expect_near(a.airy_px, 2.5, 0.05);
+    expect_near(a.wave_mm, 0.1408, 1e-9);
+    expect_near(a.geometric_mm, 0.13504, 1e-9);
+    EXPECT_EQ(a.limit, Limit::Balanced);
+    expect_near(a.resolution_um, 5.368, 0.0005);
+    expect_near(a.resolution_px, 1.3, 0.05);
+    EXPECT_EQ(a.exposures, 33.0);
+}
+
+TEST(Advice, CameraAtFiveTimesIsDiffractionLimitedAndSaysOpenUp) {
+    const auto a = advise(camera(5.0, 4.0));
+    EXPECT_EQ(a.lines.front(), "Effective aperture: f/24.0");
+    expect_near(a.wave_mm, 0.050688, 1e-6);
+    expect_near(a.geometric_mm, 0.016205, 1e-6);
+    EXPECT_EQ(a.limit, Limit::Diffraction);
+    EXPECT_TRUE(has_line(a, "Diffraction limits sharpness: a wider aperture"));
+}
+
+TEST(Advice, LargeCircleOfConfusionOnAHighNaObjectiveIsSensorLimited) {
+    CalcResults r = startup();
+    r.na = 0.65;
+    r.c_mm = 0.02;
+    const auto a = advise(r);
+    EXPECT_EQ(a.limit, Limit::Sensor);
+    EXPECT_TRUE(has_line(a, "The sensor limits sharpness: more magnification"));
+}
+
+struct MissingCase {
+    const char* name;
+    CalcResults results;
+    const char* line;  // what the advice says instead
+};
+
+class AdviceMissing : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(AdviceMissing, SaysWhatIsMissingAndNeverInventsNumbers) {
+    const auto a = advise(GetParam().results);
+    EXPECT_TRUE(has_line(a, GetParam().line)) << GetParam().line;
+    for (const auto& v : {a.n_eff, a.airy_um, a.airy_px, a.wave_mm, a.geometric_mm,
+                          a.resolution_um, a.resolution_px, a.exposures}) {
+        if (v) {
+            EXPECT_TRUE(std::isfinite(*v));
+        }
+    }
+}
+
+CalcResults with(CalcResults r, auto change) {
+    change(r);
+    return r;
+}
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdviceMissing,
+    ::testing::Values(
+        MissingCase{"objective_without_na", with(startup(), [](auto& r) { r.na.reset(); }),
+                    "Effective aperture: needs a numerical aperture"},
+        MissingCase{"no_magnification", with(startup(), [](auto& r) { r.m_phys = 0.0; }),
+                    "Effective aperture: needs a magnification above 0"},
+        MissingCase{"negative_magnification", with(camera(1, 4), [](auto& r) { r.m_phys = -2.0; }),
+                    "Effective aperture: needs a magnification above 0"},
+        MissingCase{"camera_without_fstop", with(camera(1, 4), [](auto& r) { r.fstop_used = 0.0; }),
+                    "Effective aperture: needs an F-stop"},
+        MissingCase{"object_na_of_one_or_more",
+                    with(camera(1, 4), [](auto& r) { r.fstop_used = 0.2; }),
+                    "Depth of field parts: not meaningful"},
+        MissingCase{"no_steps", with(startup(), [](auto& r) { r.rec_steps.reset(); }),
+                    "Exposures: need"},
+        MissingCase{"infinite_magnification", with(startup(), [](auto& r) { r.m_phys = INF; }),
+                    "Effective aperture: needs a magnification above 0"},
+        MissingCase{"infinite_pixel_size",
+                    with(startup(),
+                         [](auto& r) {
+                             r.px_um = INF;
+                             r.obj_pixel_um = INF;
+                         }),
+                    "Airy disc at the sensor: 27.96 \u03bcm"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ocravel
