@@ -15,8 +15,9 @@ Placement center_window(const Rect& screen, int left_width, int right_width, int
     p.right_column_min = std::max(right_width, MIN_RIGHT_COLUMN);
     const int req_w = p.left_column_min + p.right_column_min + COLUMNS_ALLOWANCE;
     const int w = std::min(req_w + WIDTH_ALLOWANCE, screen.width - SCREEN_MARGIN_W);
-    const int h = std::max(std::min(form_height + HEIGHT_ALLOWANCE, screen.height - SCREEN_MARGIN_H),
-                           MIN_WINDOW_HEIGHT);
+    const int h =
+        std::max(std::min(form_height + HEIGHT_ALLOWANCE, screen.height - SCREEN_MARGIN_H),
+                 MIN_WINDOW_HEIGHT);
     p.min_width = w;
     p.min_height = MIN_WINDOW_HEIGHT;
     p.window = {screen.x + std::max(floor_div(screen.width - w, 2), 0),

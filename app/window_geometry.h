@@ -6,10 +6,10 @@ namespace ocravel {
 
 inline constexpr int SPLASH_WIDTH = 948;
 inline constexpr int SPLASH_HEIGHT = 640;
-inline constexpr int SPLASH_DURATION = 2000;   // ms the splash stays
-inline constexpr int REVEAL_DELAY_MS = 50;     // from the form being built to the reveal
-inline constexpr double FADE_STEP = 0.08;      // opacity added per fade step
-inline constexpr int FADE_DELAY_MS = 15;       // between fade steps
+inline constexpr int SPLASH_DURATION = 2000;  // ms the splash stays
+inline constexpr int REVEAL_DELAY_MS = 50;    // from the form being built to the reveal
+inline constexpr double FADE_STEP = 0.08;     // opacity added per fade step
+inline constexpr int FADE_DELAY_MS = 15;      // between fade steps
 
 inline constexpr int MIN_LEFT_COLUMN = 560;
 inline constexpr int MIN_RIGHT_COLUMN = 420;
@@ -38,10 +38,10 @@ struct Rect {
 Rect splash_rect(const Rect& screen);
 
 struct Placement {
-    int left_column_min = 0;   // minimum widths of the form's two columns
+    int left_column_min = 0;  // minimum widths of the form's two columns
     int right_column_min = 0;
-    Rect window;               // size and place of the main window
-    int min_width = 0;         // the window's minimum size
+    Rect window;        // size and place of the main window
+    int min_width = 0;  // the window's minimum size
     int min_height = 0;
     friend bool operator==(const Placement&, const Placement&) = default;
 };

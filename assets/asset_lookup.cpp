@@ -70,8 +70,8 @@ std::array<fs::path, 4> assets_dir_candidates(const fs::path& base) {
 }
 
 std::optional<fs::path> find_asset(const fs::path& base, std::string_view filename) {
-    const fs::path name{std::u8string_view(reinterpret_cast<const char8_t*>(filename.data()),
-                                           filename.size())};
+    const fs::path name{
+        std::u8string_view(reinterpret_cast<const char8_t*>(filename.data()), filename.size())};
     for (const auto& dir : assets_dir_candidates(base)) {
         if (fs::path candidate = dir / name; exists_quietly(candidate)) {
             return candidate;

@@ -17,19 +17,23 @@ std::optional<double> finite(double value) {
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-bool positive_finite(std::optional<double> v) { return v && std::isfinite(*v) && *v > 0.0; }
+bool positive_finite(std::optional<double> v) {
+    return v && std::isfinite(*v) && *v > 0.0;
+}
 
 std::string verdict_text(Limit limit, bool camera) {
     switch (limit) {
-    case Limit::Sensor:
-        return camera ? "The sensor limits sharpness: a narrower aperture gains depth at no cost."
-                      : "The sensor limits sharpness: more magnification or a smaller CoC factor "
-                        "would resolve more.";
-    case Limit::Diffraction:
-        return camera ? "Diffraction limits sharpness: a wider aperture resolves more detail."
-                      : "Diffraction limits sharpness: only a higher-NA objective resolves more.";
-    case Limit::Balanced:
-        break;
+        case Limit::Sensor:
+            return camera
+                       ? "The sensor limits sharpness: a narrower aperture gains depth at no cost."
+                       : "The sensor limits sharpness: more magnification or a smaller CoC factor "
+                         "would resolve more.";
+        case Limit::Diffraction:
+            return camera
+                       ? "Diffraction limits sharpness: a wider aperture resolves more detail."
+                       : "Diffraction limits sharpness: only a higher-NA objective resolves more.";
+        case Limit::Balanced:
+            break;
     }
     return "Well balanced: sensor and diffraction blur are about equal.";
 }
@@ -112,7 +116,8 @@ StackingAdvice advise(const CalcResults& r) {
         }
     }
     if (a.resolution_um) {
-        std::string line = "Resolution on the object: " + format_fixed(*a.resolution_um, 3) + " \u03bcm";
+        std::string line =
+            "Resolution on the object: " + format_fixed(*a.resolution_um, 3) + " \u03bcm";
         if (a.resolution_px) {
             line += ", spanning " + format_fixed(*a.resolution_px, 1) + " object pixels";
         }

@@ -14,17 +14,17 @@ namespace ocravel {
 enum class Limit { Sensor, Diffraction, Balanced };
 
 struct StackingAdvice {
-    std::optional<double> n_eff;          // effective aperture at the sensor
-    std::optional<double> airy_um;        // Airy disc diameter at the sensor
+    std::optional<double> n_eff;    // effective aperture at the sensor
+    std::optional<double> airy_um;  // Airy disc diameter at the sensor
     std::optional<double> airy_px;
-    std::optional<double> na_object;      // object-side numerical aperture
-    std::optional<double> wave_mm;        // wave-optics depth term
-    std::optional<double> geometric_mm;   // circle-of-confusion depth term
+    std::optional<double> na_object;     // object-side numerical aperture
+    std::optional<double> wave_mm;       // wave-optics depth term
+    std::optional<double> geometric_mm;  // circle-of-confusion depth term
     std::optional<Limit> limit;
     std::optional<double> resolution_um;  // Rayleigh resolution on the object
     std::optional<double> resolution_px;  // object-side pixels across it
     std::optional<double> exposures;
-    std::vector<std::string> lines;       // what the person reads, one per item
+    std::vector<std::string> lines;  // what the person reads, one per item
 };
 
 StackingAdvice advise(const CalcResults& results);

@@ -1,7 +1,7 @@
 // "Calculate": read the form, compute in the core, write every row or none.
 
-#include "app/magnification_calculator.h"
 #include <QLabel>
+#include "app/magnification_calculator.h"
 
 #include "calc/advice.h"
 #include "calc/stacking.h"
@@ -37,9 +37,9 @@ void MagnificationCalculator::calculate() {
 
     const CalcOutcome outcome = compute(in);
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
-        dialogs_->critical(this, QStringLiteral("Error"),
-                           QStringLiteral("Calculation failed: ") +
-                               QString::fromStdString(failure->message));
+        dialogs_->critical(
+            this, QStringLiteral("Error"),
+            QStringLiteral("Calculation failed: ") + QString::fromStdString(failure->message));
         return;
     }
     const auto& results = std::get<CalcResults>(outcome);

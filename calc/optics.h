@@ -25,14 +25,13 @@ inline constexpr std::array<std::pair<std::string_view, double>, 2> RAYNOX_DIOPT
 }};
 
 // Flange (register) distance in mm by camera mount; "Custom" has none.
-inline constexpr std::array<std::pair<std::string_view, std::optional<double>>, 5>
-    MOUNT_REGISTERS{{
-        {"Nikon F", 46.5},
-        {"Canon EF", 44.0},
-        {"Sony E", 18.0},
-        {"Micro Four Thirds", 19.25},
-        {"Custom", std::nullopt},
-    }};
+inline constexpr std::array<std::pair<std::string_view, std::optional<double>>, 5> MOUNT_REGISTERS{{
+    {"Nikon F", 46.5},
+    {"Canon EF", 44.0},
+    {"Sony E", 18.0},
+    {"Micro Four Thirds", 19.25},
+    {"Custom", std::nullopt},
+}};
 
 // Where a mount has no register of its own.
 inline constexpr double FALLBACK_REGISTER_MM = 46.5;

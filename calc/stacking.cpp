@@ -27,10 +27,12 @@ StrictRead read_strict(std::string_view label, std::string_view text, std::strin
     return {std::nullopt, CalcFailure{FailureKind::NotANumber, std::move(message)}};
 }
 
-bool positive(std::optional<double> v) { return v && *v > 0.0; }
+bool positive(std::optional<double> v) {
+    return v && *v > 0.0;
+}
 
 std::string signed_fixed(double value, int decimals) {
-    const std::string text = format_fixed(value, decimals);
+    std::string text = format_fixed(value, decimals);
     if (std::isnan(value) || !std::signbit(value)) {
         return "+" + text;
     }
@@ -174,7 +176,8 @@ CalcOutcome compute(const CalcInputs& in) {
             if (!std::isfinite(quotient)) {
                 return CalcFailure{FailureKind::StepCount,
                                    "the number of steps is too large to count (object scale / "
-                                   "step size is " + format_fixed(quotient, 0) + ")"};
+                                   "step size is " +
+                                       format_fixed(quotient, 0) + ")"};
             }
             r.rec_steps = std::ceil(quotient);
         }

@@ -33,8 +33,8 @@ struct CalcInputs {
     std::optional<double> res_h;
     std::string overlap_pct;
     std::optional<double> object_scale_mm;
-    std::string raynox_use;               // untrimmed current text
-    std::string tube_text;                // trimmed
+    std::string raynox_use;  // untrimmed current text
+    std::string tube_text;   // trimmed
     std::optional<double> tube_mm;
     std::string camera_mount;
     std::optional<double> mount_register_mm;

@@ -13,10 +13,10 @@ enum class FieldKind { Text, DropDown };
 struct InputField {
     std::string_view label;
     FieldKind kind;
-    std::string_view initial;                 // text inputs
-    int initial_index;                        // drop-downs
+    std::string_view initial;  // text inputs
+    int initial_index;         // drop-downs
     std::span<const std::string_view> choices;
-    int width_chars;                          // drop-downs
+    int width_chars;  // drop-downs
 };
 
 namespace choices {
@@ -26,8 +26,8 @@ inline constexpr std::array<std::string_view, 4> NA{"0.10", "0.25", "0.40", "0.6
 inline constexpr std::array<std::string_view, 3> RAYNOX_LENS{"None", "DCR-150", "DCR-250"};
 inline constexpr std::array<std::string_view, 3> RAYNOX_USE{"Auto", "As Tube Lens",
                                                             "As Relay/Corrector"};
-inline constexpr std::array<std::string_view, 5> CAMERA_MOUNT{
-    "Nikon F", "Canon EF", "Sony E", "Micro Four Thirds", "Custom"};
+inline constexpr std::array<std::string_view, 5> CAMERA_MOUNT{"Nikon F", "Canon EF", "Sony E",
+                                                              "Micro Four Thirds", "Custom"};
 }  // namespace choices
 
 namespace label {
@@ -123,11 +123,27 @@ inline constexpr std::string_view STEPS = "Recommended Steps";
 
 // Result rows in display order.
 inline constexpr std::array<std::string_view, 21> result_labels{
-    result::EFFECTIVE_MAG, result::PHYSICAL_MAG, result::EXTENSION_MAG, result::TUBE_USED,
-    result::RAYNOX_REQUIRED, result::RAYNOX_DELTA, result::FOV_W_MM, result::FOV_H_MM,
-    result::DIAG_MM, result::DIAG_UM, result::FOV_W_UM, result::FOV_H_UM,
-    result::COVERAGE_W, result::COVERAGE_H, result::OBJECT_PIXEL, result::WORKING_DISTANCE,
-    result::DOF, result::STEP_MM, result::STEP_UM, result::OBJECT_SCALE, result::STEPS,
+    result::EFFECTIVE_MAG,
+    result::PHYSICAL_MAG,
+    result::EXTENSION_MAG,
+    result::TUBE_USED,
+    result::RAYNOX_REQUIRED,
+    result::RAYNOX_DELTA,
+    result::FOV_W_MM,
+    result::FOV_H_MM,
+    result::DIAG_MM,
+    result::DIAG_UM,
+    result::FOV_W_UM,
+    result::FOV_H_UM,
+    result::COVERAGE_W,
+    result::COVERAGE_H,
+    result::OBJECT_PIXEL,
+    result::WORKING_DISTANCE,
+    result::DOF,
+    result::STEP_MM,
+    result::STEP_UM,
+    result::OBJECT_SCALE,
+    result::STEPS,
 };
 
 // Texts of the window.

@@ -10,11 +10,11 @@
 #include <QScrollArea>
 
 #include "app/magnification_calculator.h"
+#include "calc/advice.h"
 #include "form/field_tables.h"
 #include "form/field_text.h"
 #include "form/focus_combo_box.h"
 #include "form/result_label.h"
-#include "calc/advice.h"
 
 namespace ocravel {
 namespace {
@@ -27,7 +27,9 @@ struct Pad {
     int top = 0;
     int bottom = 0;
 };
-constexpr Pad pad(int x, int y) { return {x, x, y, y}; }
+constexpr Pad pad(int x, int y) {
+    return {x, x, y, y};
+}
 
 constexpr Pad MAIN_FRAME_PAD = pad(4, 4);
 constexpr Pad LEFT_COL_PAD = {0, 4, 0, 0};
@@ -88,7 +90,9 @@ QLabel* caption(std::string_view label, QWidget* parent) {
 
 }  // namespace
 
-QString ValueHolder::text() const { return edit_ ? edit_->text() : combo_->currentText(); }
+QString ValueHolder::text() const {
+    return edit_ ? edit_->text() : combo_->currentText();
+}
 
 void ValueHolder::set_text(const QString& text) const {
     if (edit_) {
@@ -101,7 +105,9 @@ void ValueHolder::set_text(const QString& text) const {
     }
 }
 
-int ValueHolder::current_index() const { return combo_ ? combo_->currentIndex() : -1; }
+int ValueHolder::current_index() const {
+    return combo_ ? combo_->currentIndex() : -1;
+}
 
 void MagnificationCalculator::_create_widgets() {
     vars.clear();
@@ -164,7 +170,8 @@ QGroupBox* MagnificationCalculator::_build_advice_group() {
     // Never widens the column; the height of a full advice is reserved from the start so
     // the window does not grow when it fills.
     advice_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    advice_label_->setFixedHeight(advice_label_->fontMetrics().lineSpacing() * ADVICE_LINES_RESERVED);
+    advice_label_->setFixedHeight(advice_label_->fontMetrics().lineSpacing() *
+                                  ADVICE_LINES_RESERVED);
     place(grid, advice_label_, 0, 0, INPUT_ROW_PAD, STICK_ALL);
     _show_advice(ADVICE_HINT);
     return group;
@@ -192,7 +199,8 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
             combo->setCurrentIndex(field.initial_index);
             vars.insert(std::string(field.label), ValueHolder(combo));
             input = combo;
-            connect(combo, &QComboBox::currentIndexChanged, this, [this](int) { _refresh_stale(); });
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    [this](int) { _refresh_stale(); });
             if (field.label == label::LENS_TYPE) {
                 connect(combo, &QComboBox::activated, this,
                         [this](int) { _on_lens_type_change(); });

@@ -12,7 +12,9 @@ namespace ocravel {
 template <typename Value>
 class OrderedRegistry {
 public:
-    void insert(std::string key, Value value) { items_.emplace_back(std::move(key), std::move(value)); }
+    void insert(std::string key, Value value) {
+        items_.emplace_back(std::move(key), std::move(value));
+    }
 
     [[nodiscard]] const Value* find(std::string_view key) const {
         for (const auto& item : items_) {

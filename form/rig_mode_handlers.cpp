@@ -56,8 +56,9 @@ void MagnificationCalculator::_update_mode_controls() {
     QLabel* const* caption = labels.find(label::EXTENSION);
     QWidget* const* extension = widgets.find(label::EXTENSION);
     if (caption && extension) {
-        const QString text = QString::fromUtf8(controls.extension_caption.data(),
-                                               static_cast<qsizetype>(controls.extension_caption.size()));
+        const QString text =
+            QString::fromUtf8(controls.extension_caption.data(),
+                              static_cast<qsizetype>(controls.extension_caption.size()));
         (*caption)->setText(text);
         // The input is announced by its caption, so the name follows it (the key does not).
         (*extension)->setAccessibleName(text.chopped(1));
@@ -67,12 +68,13 @@ void MagnificationCalculator::_update_mode_controls() {
 
 void MagnificationCalculator::_maybe_set_raynox_extension_default(bool force) {
     const std::string lens_type = _text(label::LENS_TYPE);
-    const std::string raynox = vars.contains(label::RAYNOX_LENS) ? _text(label::RAYNOX_LENS) : "None";
+    const std::string raynox =
+        vars.contains(label::RAYNOX_LENS) ? _text(label::RAYNOX_LENS) : "None";
     const std::string use = vars.contains(label::RAYNOX_USE) ? _text(label::RAYNOX_USE) : "Auto";
     const std::string mount = _text(label::CAMERA_MOUNT);
-    const auto text = prefill_extension({lens_type, raynox, use, mount,
-                                         _safe_float(label::MOUNT_REGISTER),
-                                         _safe_float(label::EXTENSION), force});
+    const auto text =
+        prefill_extension({lens_type, raynox, use, mount, _safe_float(label::MOUNT_REGISTER),
+                           _safe_float(label::EXTENSION), force});
     if (text) {
         _set_input(label::EXTENSION, *text);
     }

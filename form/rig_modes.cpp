@@ -8,7 +8,9 @@
 
 namespace ocravel {
 
-bool is_camera_lens(std::string_view lens_type) { return lens_type == CAMERA_LENS; }
+bool is_camera_lens(std::string_view lens_type) {
+    return lens_type == CAMERA_LENS;
+}
 
 ModeControls mode_controls(std::string_view lens_type, std::string_view raynox_lens,
                            std::string_view raynox_use, std::string_view tube_text) {

@@ -43,11 +43,13 @@ void MagnificationCalculator::save_profile() {
     }
     if (const auto error =
             dialogs_->write_file(*path, bytes_of(encode_profile(members, PLATFORM_LINE_ENDING)))) {
-        dialogs_->critical(this, QStringLiteral("Save Error"),
-                           QStringLiteral("Could not save the profile to %1: %2").arg(*path, *error));
+        dialogs_->critical(
+            this, QStringLiteral("Save Error"),
+            QStringLiteral("Could not save the profile to %1: %2").arg(*path, *error));
         return;
     }
-    dialogs_->information(this, QStringLiteral("Saved"), QStringLiteral("Profile saved to ") + *path);
+    dialogs_->information(this, QStringLiteral("Saved"),
+                          QStringLiteral("Profile saved to ") + *path);
 }
 
 void MagnificationCalculator::load_profile() {
@@ -112,7 +114,8 @@ void MagnificationCalculator::save_results() {
         dialogs_->critical(this, QStringLiteral("Save Error"), *error);
         return;
     }
-    dialogs_->information(this, QStringLiteral("Saved"), QStringLiteral("Results saved to ") + *path);
+    dialogs_->information(this, QStringLiteral("Saved"),
+                          QStringLiteral("Results saved to ") + *path);
 }
 
 }  // namespace ocravel

@@ -20,8 +20,8 @@ enum class RawKind { String, Integer, Real, Boolean, Null, Array, Object };
 // One top-level member as it stands in the file.
 struct RawValue {
     RawKind kind = RawKind::Null;
-    std::string text;         // a string's value, or a number as written
-    double real = 0.0;        // numbers
+    std::string text;   // a string's value, or a number as written
+    double real = 0.0;  // numbers
     bool boolean = false;
 };
 
@@ -163,9 +163,9 @@ std::string numbers_taken_out(std::string_view doc, std::vector<std::string>& nu
             out.append(doc.substr(start, i - start));
         } else if (c == '-' || (c >= '0' && c <= '9')) {
             const std::size_t start = i;
-            while (i < doc.size() && (doc[i] == '-' || doc[i] == '+' || doc[i] == '.' ||
-                                      doc[i] == 'e' || doc[i] == 'E' ||
-                                      (doc[i] >= '0' && doc[i] <= '9'))) {
+            while (i < doc.size() &&
+                   (doc[i] == '-' || doc[i] == '+' || doc[i] == '.' || doc[i] == 'e' ||
+                    doc[i] == 'E' || (doc[i] >= '0' && doc[i] <= '9'))) {
                 ++i;
             }
             const std::string_view token = doc.substr(start, i - start);
@@ -185,19 +185,19 @@ std::string numbers_taken_out(std::string_view doc, std::vector<std::string>& nu
 
 std::string describe(const RawValue& value) {
     switch (value.kind) {
-    case RawKind::String:
-        return json(value.text).dump(-1, ' ', true, json::error_handler_t::replace);
-    case RawKind::Integer:
-    case RawKind::Real:
-        return value.text;
-    case RawKind::Boolean:
-        return value.boolean ? "true" : "false";
-    case RawKind::Null:
-        return "null";
-    case RawKind::Array:
-        return "an array";
-    case RawKind::Object:
-        return "an object";
+        case RawKind::String:
+            return json(value.text).dump(-1, ' ', true, json::error_handler_t::replace);
+        case RawKind::Integer:
+        case RawKind::Real:
+            return value.text;
+        case RawKind::Boolean:
+            return value.boolean ? "true" : "false";
+        case RawKind::Null:
+            return "null";
+        case RawKind::Array:
+            return "an array";
+        case RawKind::Object:
+            return "an object";
     }
     return {};
 }
@@ -219,21 +219,21 @@ bool is_integer_numeral(std::string_view s) {
 // 0, a string holding an integer numeral. Nothing when it is no integer at all.
 std::optional<double> as_integer(const RawValue& value) {
     switch (value.kind) {
-    case RawKind::Integer:
-        return value.real;
-    case RawKind::Real:
-        return std::isfinite(value.real) ? std::optional(std::trunc(value.real)) : std::nullopt;
-    case RawKind::Boolean:
-        return value.boolean ? 1.0 : 0.0;
-    case RawKind::String: {
-        const std::string_view s = trim(value.text);
-        if (!is_integer_numeral(s)) {
-            return std::nullopt;
+        case RawKind::Integer:
+            return value.real;
+        case RawKind::Real:
+            return std::isfinite(value.real) ? std::optional(std::trunc(value.real)) : std::nullopt;
+        case RawKind::Boolean:
+            return value.boolean ? 1.0 : 0.0;
+        case RawKind::String: {
+            const std::string_view s = trim(value.text);
+            if (!is_integer_numeral(s)) {
+                return std::nullopt;
+            }
+            return parse_decimal(s);
         }
-        return parse_decimal(s);
-    }
-    default:
-        return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -288,8 +288,8 @@ std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
     for (const auto& [name, index] : collector.number_index) {
         RawValue& value = collector.members[name];
         value.text = numbers.at(index);
-        value.kind = value.text.find_first_of(".eE") == std::string::npos ? RawKind::Integer
-                                                                           : RawKind::Real;
+        value.kind =
+            value.text.find_first_of(".eE") == std::string::npos ? RawKind::Integer : RawKind::Real;
         value.real = parse_decimal(value.text).value_or(0.0);
     }
 
@@ -317,8 +317,8 @@ std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
         }
         if (*index < 0.0 || *index >= count) {
             return ProfileError{quoted(field.label) + ": " + describe(value) +
-                                " is not one of its choices (0 to " +
-                                format_whole(count - 1.0) + ")"};
+                                " is not one of its choices (0 to " + format_whole(count - 1.0) +
+                                ")"};
         }
         applied.push_back({std::string(field.label), static_cast<int>(*index)});
     }

@@ -3,8 +3,8 @@
 
 Run from anywhere with Debian's python3-pil and fonts-dejavu-core:
     python3 resources/draw_artwork.py
-It rewrites resources/splash.png (948 x 640) and resources/talvo_tools_icon_g.ico
-(16, 32, 48 and 256 px). The motif: an objective's front lens seen head-on, with the
+It rewrites resources/splash.png (948 x 640), resources/talvo_tools_icon_g.ico
+(16, 32, 48 and 256 px) and resources/icons/N.png for the desktop's icon theme. The motif: an objective's front lens seen head-on, with the
 thin, evenly spaced focal planes of a focus stack crossing a specimen.
 """
 import math
@@ -84,6 +84,9 @@ def icon():
         half = math.sqrt(max(0.0, 42 ** 2 - (y - big / 2) ** 2))
         d.line([big / 2 - half, y, big / 2 + half, y], fill=WARM if i == 0 else ACCENT, width=5)
     img.save(HERE / "talvo_tools_icon_g.ico", sizes=[(16, 16), (32, 32), (48, 48), (256, 256)])
+    # The same picture for the freedesktop icon theme.
+    for size in (16, 32, 48, 64, 128, 256):
+        img.resize((size, size), Image.LANCZOS).save(HERE / "icons" / f"{size}.png", optimize=True)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,13 @@ set -euo pipefail
 
 want=(g++ cmake ninja-build pkgconf qt6-base-dev nlohmann-json3-dev libgtest-dev
       fontconfig fonts-dejavu-core)
-if [[ "${1:-}" == "test" ]]; then
-    want+=(xvfb xauth x11-utils imagemagick)
-fi
+case "${1:-}" in
+    test) want+=(xvfb xauth x11-utils imagemagick) ;;
+    fuzz) want+=(clang libclang-rt-14-dev) ;;
+    lint) want+=(clang-tidy clang-format) ;;
+    package) want+=(dpkg-dev desktop-file-utils appstream xvfb xauth x11-utils imagemagick) ;;
+    bench) want+=(libbenchmark-dev xvfb xauth x11-utils) ;;
+esac
 
 missing=()
 for pkg in "${want[@]}"; do

@@ -111,8 +111,8 @@ class AdviceMissing : public ::testing::TestWithParam<MissingCase> {};
 TEST_P(AdviceMissing, SaysWhatIsMissingAndNeverInventsNumbers) {
     const auto a = advise(GetParam().results);
     EXPECT_TRUE(has_line(a, GetParam().line)) << GetParam().line;
-    for (const auto& v : {a.n_eff, a.airy_um, a.airy_px, a.wave_mm, a.geometric_mm,
-                          a.resolution_um, a.resolution_px, a.exposures}) {
+    for (const auto& v : {a.n_eff, a.airy_um, a.airy_px, a.wave_mm, a.geometric_mm, a.resolution_um,
+                          a.resolution_px, a.exposures}) {
         if (v) {
             EXPECT_TRUE(std::isfinite(*v));
         }

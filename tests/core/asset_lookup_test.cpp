@@ -27,7 +27,7 @@ protected:
     }
     fs::path put(const fs::path& relative_dir, const char* name = ICON) {
         fs::create_directories(base_ / relative_dir);
-        const fs::path file = base_ / relative_dir / name;
+        fs::path file = base_ / relative_dir / name;
         std::ofstream(file) << "x";
         return file;
     }

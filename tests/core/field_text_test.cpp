@@ -51,10 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"lone_point", ".", std::nullopt}, ReadCase{"lone_sign", "-", std::nullopt},
         ReadCase{"exponent_without_digits", "1e", std::nullopt},
         ReadCase{"double_sign", "+-1", std::nullopt},
-        ReadCase{"infinity_word", "inf", std::nullopt},
-        ReadCase{"nan_word", "nan", std::nullopt},
-        ReadCase{"hex", "0x10", std::nullopt},
-        ReadCase{"underscore_groups", "1_000", std::nullopt},
+        ReadCase{"infinity_word", "inf", std::nullopt}, ReadCase{"nan_word", "nan", std::nullopt},
+        ReadCase{"hex", "0x10", std::nullopt}, ReadCase{"underscore_groups", "1_000", std::nullopt},
         ReadCase{"arabic_indic_digits", "\u0663", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -83,17 +81,17 @@ TEST_P(FormatFixed, IsCorrectlyRounded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatFixed,
-    ::testing::Values(
-        FormatCase{"four_decimals", 15.625, 4, "15.6250"},
-        FormatCase{"negative_rounding_to_zero_keeps_sign", -0.001, 2, "-0.00"},
-        FormatCase{"exact_tie_goes_to_even", 0.125, 2, "0.12"},
-        FormatCase{"exact_tie_goes_to_even_up", 0.375, 2, "0.38"},
-        FormatCase{"half_below_tie_in_binary", 2.675, 2, "2.67"},
-        FormatCase{"zero_decimals_tie", 2.5, 0, "2"},
-        FormatCase{"large_value_every_digit", 1e22, 2, "10000000000000000000000.00"},
-        FormatCase{"infinity", INF, 4, "inf"}, FormatCase{"negative_infinity", -INF, 2, "-inf"},
-        FormatCase{"not_a_number", std::nan(""), 6, "nan"},
-        FormatCase{"negative_not_a_number", -std::nan(""), 6, "nan"}),
+    ::testing::Values(FormatCase{"four_decimals", 15.625, 4, "15.6250"},
+                      FormatCase{"negative_rounding_to_zero_keeps_sign", -0.001, 2, "-0.00"},
+                      FormatCase{"exact_tie_goes_to_even", 0.125, 2, "0.12"},
+                      FormatCase{"exact_tie_goes_to_even_up", 0.375, 2, "0.38"},
+                      FormatCase{"half_below_tie_in_binary", 2.675, 2, "2.67"},
+                      FormatCase{"zero_decimals_tie", 2.5, 0, "2"},
+                      FormatCase{"large_value_every_digit", 1e22, 2, "10000000000000000000000.00"},
+                      FormatCase{"infinity", INF, 4, "inf"},
+                      FormatCase{"negative_infinity", -INF, 2, "-inf"},
+                      FormatCase{"not_a_number", std::nan(""), 6, "nan"},
+                      FormatCase{"negative_not_a_number", -std::nan(""), 6, "nan"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatShortest, AlwaysHasAPoint) {

@@ -9,14 +9,28 @@ namespace {
 
 std::vector<ProfileMember> startup_members() {
     return {
-        {"Lens Type", 1}, {"Object Magnification (i.e. 10:1)", "10"}, {"Focal Length (mm)", "60"},
-        {"Extension Distance (mm)", "161.83"}, {"F-stop", ""}, {"Numerical Aperture (NA)", 1},
-        {"Tube Lens Focal Length (mm)", "200.0"}, {"Raynox Lens", 1}, {"Raynox Use Mode", 1},
-        {"Camera Mount", 0}, {"Mount Register (mm)", "46.5"}, {"Sensor Width (mm)", "23.5"},
-        {"Sensor Height (mm)", "15.7"}, {"Crop Factor", "1.5"}, {"Pixel Size (\u03bcm)", "4.22"},
-        {"CoC Factor (\u00d7 pixel) (optional)", "2.0"}, {"Resolution Width (px)", "5568"},
-        {"Resolution Height (px)", "3712"}, {"Working Distance (mm)", ""},
-        {"Step Overlap (%)", "30"}, {"Rail F-stop", ""}, {"Object Scale (mm)", "3"},
+        {"Lens Type", 1},
+        {"Object Magnification (i.e. 10:1)", "10"},
+        {"Focal Length (mm)", "60"},
+        {"Extension Distance (mm)", "161.83"},
+        {"F-stop", ""},
+        {"Numerical Aperture (NA)", 1},
+        {"Tube Lens Focal Length (mm)", "200.0"},
+        {"Raynox Lens", 1},
+        {"Raynox Use Mode", 1},
+        {"Camera Mount", 0},
+        {"Mount Register (mm)", "46.5"},
+        {"Sensor Width (mm)", "23.5"},
+        {"Sensor Height (mm)", "15.7"},
+        {"Crop Factor", "1.5"},
+        {"Pixel Size (\u03bcm)", "4.22"},
+        {"CoC Factor (\u00d7 pixel) (optional)", "2.0"},
+        {"Resolution Width (px)", "5568"},
+        {"Resolution Height (px)", "3712"},
+        {"Working Distance (mm)", ""},
+        {"Step Overlap (%)", "30"},
+        {"Rail F-stop", ""},
+        {"Object Scale (mm)", "3"},
     };
 }
 
@@ -57,9 +71,10 @@ TEST(EncodeProfile, StartupDocumentByteForByte) {
 TEST(EncodeProfile, EscapesToPureAscii) {
     const std::vector<ProfileMember> members{
         {"Crop Factor", "\"\\\b\f\n\r\t\x01\x1f\x7f \u03bc \u00d7 \U0001F600 a/b"}};
-    EXPECT_EQ(encode_profile(members, LineEnding::Lf),
-              "{\n    \"Crop Factor\": "
-              "\"\\\"\\\\\\b\\f\\n\\r\\t\\u0001\\u001f\\u007f \\u03bc \\u00d7 \\ud83d\\ude00 a/b\"\n}");
+    EXPECT_EQ(
+        encode_profile(members, LineEnding::Lf),
+        "{\n    \"Crop Factor\": "
+        "\"\\\"\\\\\\b\\f\\n\\r\\t\\u0001\\u001f\\u007f \\u03bc \\u00d7 \\ud83d\\ude00 a/b\"\n}");
 }
 
 TEST(DecodeProfile, StartupDocumentRoundTrips) {
@@ -91,24 +106,38 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"any_order_comes_out_in_registry_order",
                    R"j({"Rail F-stop":"8","Lens Type":0})j",
                    {{"Lens Type", 0}, {"Rail F-stop", "8"}}},
-        DecodeCase{"white_space_everywhere", "\t\r\n { \"F-stop\" :\n \"5.6\" } \n", {{"F-stop", "5.6"}}},
-        DecodeCase{"repeated_name_keeps_last", R"j({"F-stop":"2","F-stop":"11"})j", {{"F-stop", "11"}}},
+        DecodeCase{
+            "white_space_everywhere", "\t\r\n { \"F-stop\" :\n \"5.6\" } \n", {{"F-stop", "5.6"}}},
+        DecodeCase{
+            "repeated_name_keeps_last", R"j({"F-stop":"2","F-stop":"11"})j", {{"F-stop", "11"}}},
         DecodeCase{"repeated_name_last_is_nested_then_text",
-                   R"j({"F-stop":[1,2],"F-stop":3.50})j", {{"F-stop", "3.50"}}},
+                   R"j({"F-stop":[1,2],"F-stop":3.50})j",
+                   {{"F-stop", "3.50"}}},
         DecodeCase{"unknown_names_ignored_even_nested",
-                   R"j({"Colour":{"a":[1,{"b":null}]},"Crop Factor":"2"})j", {{"Crop Factor", "2"}}},
-        DecodeCase{"escaped_label", R"j({"Pixel Size (\u03bcm)":"3.76"})j",
+                   R"j({"Colour":{"a":[1,{"b":null}]},"Crop Factor":"2"})j",
+                   {{"Crop Factor", "2"}}},
+        DecodeCase{"escaped_label",
+                   R"j({"Pixel Size (\u03bcm)":"3.76"})j",
                    {{"Pixel Size (\u03bcm)", "3.76"}}},
-        DecodeCase{"numbers_for_text_keep_their_digits",
-                   R"j({"Crop Factor":10,"F-stop":1.50,"Focal Length (mm)":12345678901234567890,"Rail F-stop":-0,"Object Scale (mm)":1e400})j",
-                   {{"Focal Length (mm)", "12345678901234567890"}, {"F-stop", "1.50"},
-                    {"Crop Factor", "10"}, {"Rail F-stop", "-0"}, {"Object Scale (mm)", "1e400"}}},
+        DecodeCase{
+            "numbers_for_text_keep_their_digits",
+            R"j({"Crop Factor":10,"F-stop":1.50,"Focal Length (mm)":12345678901234567890,"Rail F-stop":-0,"Object Scale (mm)":1e400})j",
+            {{"Focal Length (mm)", "12345678901234567890"},
+             {"F-stop", "1.50"},
+             {"Crop Factor", "10"},
+             {"Rail F-stop", "-0"},
+             {"Object Scale (mm)", "1e400"}}},
         DecodeCase{"numbers_inside_strings_do_not_shift_digits",
-                   R"j({"x":"1 2 \"3\"","y":[4,5],"Crop Factor":6})j", {{"Crop Factor", "6"}}},
-        DecodeCase{"drop_down_forms",
-                   R"j({"Lens Type":true,"Numerical Aperture (NA)":1.9,"Raynox Lens":" +2 ","Raynox Use Mode":false,"Camera Mount":-0.7})j",
-                   {{"Lens Type", 1}, {"Numerical Aperture (NA)", 1}, {"Raynox Lens", 2},
-                    {"Raynox Use Mode", 0}, {"Camera Mount", 0}}},
+                   R"j({"x":"1 2 \"3\"","y":[4,5],"Crop Factor":6})j",
+                   {{"Crop Factor", "6"}}},
+        DecodeCase{
+            "drop_down_forms",
+            R"j({"Lens Type":true,"Numerical Aperture (NA)":1.9,"Raynox Lens":" +2 ","Raynox Use Mode":false,"Camera Mount":-0.7})j",
+            {{"Lens Type", 1},
+             {"Numerical Aperture (NA)", 1},
+             {"Raynox Lens", 2},
+             {"Raynox Use Mode", 0},
+             {"Camera Mount", 0}}},
         DecodeCase{"drop_down_string_one", R"j({"Raynox Lens":"1"})j", {{"Raynox Lens", 1}}},
         DecodeCase{"empty_object", "{}", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -133,15 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InvalidCase{"byte_order_mark", "\xEF\xBB\xBF{}", "byte-order mark"},
         InvalidCase{"trailing_text", R"j({"F-stop":"4"} x)j", "not JSON"},
-        InvalidCase{"two_documents", "{}{}", "not JSON"},
-        InvalidCase{"empty_file", "", "not JSON"},
+        InvalidCase{"two_documents", "{}{}", "not JSON"}, InvalidCase{"empty_file", "", "not JSON"},
         InvalidCase{"single_quotes", "{'F-stop':'4'}", "not JSON"},
         InvalidCase{"trailing_comma", R"j({"F-stop":"4",})j", "not JSON"},
         InvalidCase{"invalid_utf8", "{\"F-stop\":\"\xff\"}", "not JSON"},
         InvalidCase{"top_level_array", "[1,2]", "not a JSON object"},
         InvalidCase{"top_level_string", "\"x\"", "not a JSON object"},
         InvalidCase{"drop_down_null", R"j({"Lens Type":null})j", "\"Lens Type\": null"},
-        InvalidCase{"drop_down_real_text", R"j({"Raynox Lens":"1.0"})j", "\"Raynox Lens\": \"1.0\""},
+        InvalidCase{"drop_down_real_text", R"j({"Raynox Lens":"1.0"})j",
+                    "\"Raynox Lens\": \"1.0\""},
         InvalidCase{"drop_down_infinite", R"j({"Raynox Lens":1e400})j", "\"Raynox Lens\": 1e400"},
         InvalidCase{"drop_down_minus_one", R"j({"Camera Mount":-1})j", "\"Camera Mount\": -1"},
         InvalidCase{"camera_mount_7", R"j({"Camera Mount":7})j", "0 to 4"},
@@ -157,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeProfile, OneBadMemberRejectsTheWholeDocument) {
-    const auto decoded =
-        decode_profile(R"j({"Lens Type":0,"Crop Factor":"1.6","Camera Mount":7,"Rail F-stop":"8"})j");
+    const auto decoded = decode_profile(
+        R"j({"Lens Type":0,"Crop Factor":"1.6","Camera Mount":7,"Rail F-stop":"8"})j");
     EXPECT_TRUE(std::holds_alternative<ProfileError>(decoded));
 }
 

@@ -19,9 +19,9 @@ std::map<std::string_view, bool> states_of(const ModeControls& c) {
 
 TEST(ModeControls, EachRigEnablesExactlyItsInputs) {
     const std::map<std::string_view, bool> camera_inputs{
-        {label::FOCAL, true},        {label::FSTOP, true},       {label::RAIL_FSTOP, true},
-        {label::NA, false},          {label::TUBE, false},       {label::RAYNOX_LENS, false},
-        {label::RAYNOX_USE, false},  {label::CAMERA_MOUNT, false}, {label::MOUNT_REGISTER, false},
+        {label::FOCAL, true},       {label::FSTOP, true},         {label::RAIL_FSTOP, true},
+        {label::NA, false},         {label::TUBE, false},         {label::RAYNOX_LENS, false},
+        {label::RAYNOX_USE, false}, {label::CAMERA_MOUNT, false}, {label::MOUNT_REGISTER, false},
     };
     const auto camera = mode_controls(CAMERA_LENS, "DCR-150", "As Tube Lens", "200.0");
     EXPECT_EQ(states_of(camera), camera_inputs);
@@ -52,13 +52,12 @@ TEST_P(ExtensionEditable, InObjectiveMode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExtensionEditable,
-    ::testing::Values(
-        ExtensionCase{"auto_raynox_empty_tube", "DCR-150", "Auto", "", true},
-        ExtensionCase{"auto_raynox_preset_tube", "DCR-150", "Auto", "200.0", false},
-        ExtensionCase{"auto_no_raynox", "None", "Auto", "", false},
-        ExtensionCase{"as_tube_lens_raynox", "DCR-250", "As Tube Lens", "180", true},
-        ExtensionCase{"as_tube_lens_no_raynox", "None", "As Tube Lens", "", false},
-        ExtensionCase{"relay", "DCR-150", "As Relay/Corrector", "", false}),
+    ::testing::Values(ExtensionCase{"auto_raynox_empty_tube", "DCR-150", "Auto", "", true},
+                      ExtensionCase{"auto_raynox_preset_tube", "DCR-150", "Auto", "200.0", false},
+                      ExtensionCase{"auto_no_raynox", "None", "Auto", "", false},
+                      ExtensionCase{"as_tube_lens_raynox", "DCR-250", "As Tube Lens", "180", true},
+                      ExtensionCase{"as_tube_lens_no_raynox", "None", "As Tube Lens", "", false},
+                      ExtensionCase{"relay", "DCR-150", "As Relay/Corrector", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MountRegisterText, ShortestTextWithAPoint) {
@@ -82,8 +81,8 @@ TEST_P(Prefill, DecidesWhatToWrite) {
     EXPECT_EQ(prefill_extension(GetParam().in), GetParam().written);
 }
 
-PrefillInputs objective(std::string_view raynox, std::string_view mount,
-                        std::optional<double> reg, std::optional<double> ext, bool force = false) {
+PrefillInputs objective(std::string_view raynox, std::string_view mount, std::optional<double> reg,
+                        std::optional<double> ext, bool force = false) {
     return {OBJECTIVE, raynox, "As Tube Lens", mount, reg, ext, force};
 }
 
@@ -92,8 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrefillCase{"force_overwrites_anything", objective("DCR-150", "Sony E", 18.0, 161.83, true),
                     "190.33"},
-        PrefillCase{"far_value_is_kept", objective("DCR-150", "Sony E", 18.0, 161.83), std::nullopt},
-        PrefillCase{"empty_is_filled", objective("DCR-150", "Sony E", 18.0, std::nullopt), "190.33"},
+        PrefillCase{"far_value_is_kept", objective("DCR-150", "Sony E", 18.0, 161.83),
+                    std::nullopt},
+        PrefillCase{"empty_is_filled", objective("DCR-150", "Sony E", 18.0, std::nullopt),
+                    "190.33"},
         PrefillCase{"zero_is_filled", objective("DCR-150", "Nikon F", 46.5, 0.0), "161.83"},
         PrefillCase{"within_half_a_millimetre_snaps", objective("DCR-150", "Nikon F", 46.5, 161.5),
                     "161.83"},
@@ -109,14 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
         PrefillCase{"zero_register_uses_the_mounts_value",
                     objective("DCR-250", "Micro Four Thirds", 0.0, std::nullopt), "105.75"},
         PrefillCase{"canon_ef", objective("DCR-150", "Canon EF", 44.0, std::nullopt), "164.33"},
-        PrefillCase{"no_raynox", objective("None", "Nikon F", 46.5, std::nullopt, true), std::nullopt},
+        PrefillCase{"no_raynox", objective("None", "Nikon F", 46.5, std::nullopt, true),
+                    std::nullopt},
         PrefillCase{"unknown_raynox", objective("DCR-999", "Nikon F", 46.5, std::nullopt, true),
                     std::nullopt},
-        PrefillCase{"relay_never_writes",
-                    {OBJECTIVE, "DCR-150", "As Relay/Corrector", "Nikon F", 46.5, std::nullopt, true},
-                    std::nullopt},
+        PrefillCase{
+            "relay_never_writes",
+            {OBJECTIVE, "DCR-150", "As Relay/Corrector", "Nikon F", 46.5, std::nullopt, true},
+            std::nullopt},
         PrefillCase{"auto_writes_whatever_the_tube",
-                    {OBJECTIVE, "DCR-150", "Auto", "Nikon F", 46.5, std::nullopt}, "161.83"},
+                    {OBJECTIVE, "DCR-150", "Auto", "Nikon F", 46.5, std::nullopt},
+                    "161.83"},
         PrefillCase{"camera_lens_never_writes",
                     {CAMERA_LENS, "DCR-150", "As Tube Lens", "Nikon F", 46.5, std::nullopt, true},
                     std::nullopt}),

@@ -118,7 +118,8 @@ std::function<CalcInputs()> from(CalcInputs (*base)(), Tweak tweak) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputeRows,
     ::testing::Values(
-        RowsCase{"camera_lens_presets", camera_inputs,
+        RowsCase{"camera_lens_presets",
+                 camera_inputs,
                  {{"Physical Magnification", "1.0000"},
                   {"Effective Magnification", "1.5000"},
                   {"Extension-based Magnification (camera lens)", DASH},

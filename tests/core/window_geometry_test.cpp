@@ -40,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenCase{"small_1024x600", {0, 0, 1024, 600}, {38, -20, 948, 640}, {30, 0, 964, 640}},
         ScreenCase{"tiny_800x600", {0, 0, 800, 600}, {-74, -20, 948, 640}, {30, 0, 740, 640}},
         ScreenCase{"odd_height_599", {0, 0, 1920, 599}, {486, -21, 948, 640}, {452, 0, 1016, 640}},
-        ScreenCase{"second_monitor_origin", {1920, 0, 1920, 1080}, {2406, 220, 948, 640},
+        ScreenCase{"second_monitor_origin",
+                   {1920, 0, 1920, 1080},
+                   {2406, 220, 948, 640},
                    {2372, 181, 1016, 718}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -24,6 +24,7 @@ std::vector<std::string> keys_of(const auto& registry) {
 
 TEST_F(FormTest, RegistriesHoldEveryLabelInRowOrder) {
     std::vector<std::string> inputs;
+    inputs.reserve(all_inputs.size());
     for (const auto& field : all_inputs) {
         inputs.emplace_back(field.label);
     }
@@ -88,9 +89,8 @@ TEST_F(FormTest, AccessorsReadLikeThePartsSay) {
 
 TEST_F(FormTest, InputsAreAnnouncedByTheirCaptions) {
     for (const auto& [name, input] : window->widgets) {
-        EXPECT_EQ(input->accessibleName().toStdString(), name == label::EXTENSION
-                                                            ? "Bellows/Ext to Raynox (mm)"
-                                                            : name);
+        EXPECT_EQ(input->accessibleName().toStdString(),
+                  name == label::EXTENSION ? "Bellows/Ext to Raynox (mm)" : name);
     }
     for (const auto& [name, caption] : window->labels) {
         EXPECT_EQ(caption->buddy(), *window->widgets.find(name));

@@ -1,11 +1,11 @@
 // GUI tests run on real widgets: offscreen unless a display was asked for, with one fixed
 // font so that sizes are the same on every machine.
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFont>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "gui_support.h"
 

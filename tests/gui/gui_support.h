@@ -2,21 +2,23 @@
 // What the GUI tests share: a person at the dialogs who answers from a script and notes
 // every box, and a window built at once (no splash).
 
+#include <gtest/gtest.h>
 #include <QComboBox>
-#include <ostream>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringList>
 #include <deque>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 
 #include "app/magnification_calculator.h"
 #include "form/result_label.h"
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 QT_END_NAMESPACE
 
 namespace ocravel::testing {
@@ -81,8 +83,12 @@ protected:
     QLineEdit* edit(std::string_view label) const { return window->vars.find(label)->edit(); }
     QComboBox* combo(std::string_view label) const { return window->vars.find(label)->combo(); }
     QString text(std::string_view label) const { return window->vars.find(label)->text(); }
-    bool enabled(std::string_view label) const { return (*window->widgets.find(label))->isEnabled(); }
-    QString row(std::string_view label) const { return (*window->result_vars.find(label))->full_text(); }
+    bool enabled(std::string_view label) const {
+        return (*window->widgets.find(label))->isEnabled();
+    }
+    QString row(std::string_view label) const {
+        return (*window->result_vars.find(label))->full_text();
+    }
     QStringList all_rows() const {
         QStringList rows;
         for (const auto& [name, value] : window->result_vars) {

@@ -37,7 +37,8 @@ TEST_F(ProfileTest, SavingAfterStartupWritesTheDocumentAndConfirms) {
     script->paths.push_back(file);
     press(text::SAVE_PROFILE);
     const QByteArray saved = read(file);
-    EXPECT_TRUE(saved.startsWith("{\n    \"Lens Type\": 1,\n    \"Object Magnification (i.e. 10:1)\": \"10\",\n"));
+    EXPECT_TRUE(saved.startsWith(
+        "{\n    \"Lens Type\": 1,\n    \"Object Magnification (i.e. 10:1)\": \"10\",\n"));
     EXPECT_TRUE(saved.contains("\n    \"Pixel Size (\\u03bcm)\": \"4.22\",\n"));
     EXPECT_TRUE(saved.endsWith("\n    \"Object Scale (mm)\": \"3\"\n}"));
     EXPECT_EQ(saved.count('\n'), 23);
@@ -71,7 +72,8 @@ TEST_F(ProfileTest, SaveThenLoadRestoresAChangedForm) {
 
 TEST_F(ProfileTest, ABadMemberChangesNothingAndSaysWhy) {
     const QString file = path("bad.json");
-    write(file, R"j({"Lens Type": 0, "Crop Factor": "1.6", "Camera Mount": 7, "Rail F-stop": "8"})j");
+    write(file,
+          R"j({"Lens Type": 0, "Crop Factor": "1.6", "Camera Mount": 7, "Rail F-stop": "8"})j");
     const QStringList before = all_inputs_text();
     script->paths.push_back(file);
     press(text::LOAD_PROFILE);
@@ -97,11 +99,13 @@ TEST_F(ProfileTest, NotJsonOrMissingFileChangesNothing) {
 
 TEST_F(ProfileTest, CameraProfileInObjectiveModeBringsItsControlStates) {
     const QString file = path("camera.json");
-    write(file, R"j({"Lens Type": 0, "Focal Length (mm)": 100, "F-stop": "8", "Numerical Aperture (NA)": "3"})j");
+    write(
+        file,
+        R"j({"Lens Type": 0, "Focal Length (mm)": 100, "F-stop": "8", "Numerical Aperture (NA)": "3"})j");
     script->paths.push_back(file);
     press(text::LOAD_PROFILE);
     EXPECT_EQ(text(label::LENS_TYPE), "Camera Lens");
-    EXPECT_EQ(text(label::FOCAL), "100");   // loaded, not the camera preset 60
+    EXPECT_EQ(text(label::FOCAL), "100");  // loaded, not the camera preset 60
     EXPECT_EQ(text(label::FSTOP), "8");
     EXPECT_EQ(text(label::EXTENSION), "161.83");  // no preset, no prefill
     EXPECT_EQ(text(label::MAGNIFICATION), "10");
@@ -111,7 +115,7 @@ TEST_F(ProfileTest, CameraProfileInObjectiveModeBringsItsControlStates) {
     EXPECT_EQ((*window->labels.find(label::EXTENSION))->text(), "Extension Distance (mm):");
 
     press(text::CALCULATE);
-    EXPECT_EQ(row(result::TUBE_USED), "\u2014");  // computed in camera-lens mode
+    EXPECT_EQ(row(result::TUBE_USED), "\u2014");      // computed in camera-lens mode
     EXPECT_EQ(row(result::PHYSICAL_MAG), "11.6183");  // 10 + 161.83 / 100, on extension
 }
 

@@ -31,7 +31,8 @@ TEST_F(StartupTest, SplashThenFormThenCentredFadeIn) {
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(splash->size(), QSize(948, 640));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const Rect expected_splash = splash_rect({screen.x(), screen.y(), screen.width(), screen.height()});
+    const Rect expected_splash =
+        splash_rect({screen.x(), screen.y(), screen.width(), screen.height()});
     EXPECT_EQ(splash->pos(), QPoint(expected_splash.x, expected_splash.y));
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->windowOpacity(), 0.0);
@@ -56,10 +57,10 @@ TEST_F(StartupTest, SplashThenFormThenCentredFadeIn) {
     EXPECT_EQ(seen.size(), 13u);
     EXPECT_EQ(seen.back(), 1.0);
 
-    const Placement p = center_window({screen.x(), screen.y(), screen.width(), screen.height()},
-                                      window->left_col->sizeHint().width(),
-                                      window->right_col->sizeHint().width(),
-                                      window->main_frame->sizeHint().height());
+    const Placement p =
+        center_window({screen.x(), screen.y(), screen.width(), screen.height()},
+                      window->left_col->sizeHint().width(), window->right_col->sizeHint().width(),
+                      window->main_frame->sizeHint().height());
     EXPECT_EQ(window->size(), QSize(p.window.width, p.window.height));
     EXPECT_EQ(window->pos(), QPoint(p.window.x, p.window.y));
     EXPECT_EQ(window->minimumSize(), QSize(p.min_width, 640));

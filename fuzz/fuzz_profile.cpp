@@ -1,0 +1,52 @@
+// The profile decoder: for any bytes, the members to apply or a reason, never a crash or an
+// escaping exception; and what it accepts, applied to a form, saved and read again, gives
+// the same form.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "form/field_tables.h"
+#include "profile/profile_json.h"
+
+namespace {
+
+std::vector<ocravel::ProfileMember> startup_form() {
+    std::vector<ocravel::ProfileMember> form;
+    for (const auto& field : ocravel::all_inputs) {
+        if (field.kind == ocravel::FieldKind::DropDown) {
+            form.push_back({std::string(field.label), field.initial_index});
+        } else {
+            form.push_back({std::string(field.label), std::string(field.initial)});
+        }
+    }
+    return form;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto decoded = ocravel::decode_profile(bytes);
+    const auto* members = std::get_if<std::vector<ocravel::ProfileMember>>(&decoded);
+    if (!members) {
+        return 0;
+    }
+    auto form = startup_form();
+    for (const auto& member : *members) {
+        for (auto& input : form) {
+            if (input.label == member.label) {
+                input.value = member.value;
+            }
+        }
+    }
+    for (const auto ending : {ocravel::LineEnding::Lf, ocravel::LineEnding::CrLf}) {
+        const auto again = ocravel::decode_profile(ocravel::encode_profile(form, ending));
+        const auto* reread = std::get_if<std::vector<ocravel::ProfileMember>>(&again);
+        // Text that is not UTF-8 cannot survive a JSON file; the decoder refuses it already.
+        if (!reread || *reread != form) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# clang-format and clang-tidy over the whole tree; fails on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh lint
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+clang-format --dry-run -Werror "${sources[@]}"
+echo "lint: clang-format clean (${#sources[@]} files)"
+[[ -f build/dev/compile_commands.json ]] || { cmake --preset dev -G Ninja >/dev/null; cmake --build --preset dev; }
+mapfile -t units < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build/dev --quiet 2>/dev/null
+echo "lint: clang-tidy clean (${#units[@]} files)"
