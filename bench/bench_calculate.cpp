@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFont>
 
 #include "app/magnification_calculator.h"
+#include "tests/support/offscreen.h"
 
 namespace {
 
@@ -30,11 +30,9 @@ BENCHMARK(BM_BuildForm)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    ocravel::testing::use_offscreen_unless_asked();
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ocravel::testing::use_fixed_font();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,33 +7,11 @@
 #include "form/field_tables.h"
 #include "form/field_text.h"
 #include "profile/profile_json.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 
-ocravel::CalcInputs startup_inputs() {
-    ocravel::CalcInputs in;
-    in.lens_type = "Microscope Objective (Infinity)";
-    in.magnification = "10";
-    in.sensor_w = "23.5";
-    in.sensor_h = "15.7";
-    in.crop = "1.5";
-    in.pixel_um = "4.22";
-    in.coc_factor = "2.0";
-    in.extension_mm = "161.83";
-    in.focal_mm = 60.0;
-    in.na = 0.25;
-    in.raynox_lens = "DCR-150";
-    in.res_w = 5568.0;
-    in.res_h = 3712.0;
-    in.overlap_pct = "30";
-    in.object_scale_mm = 3.0;
-    in.raynox_use = "As Tube Lens";
-    in.tube_text = "200.0";
-    in.tube_mm = 200.0;
-    in.camera_mount = "Nikon F";
-    in.mount_register_mm = 46.5;
-    return in;
-}
+using ocravel::fixtures::startup_inputs;
 
 void compute_rows(benchmark::State& state, const ocravel::CalcInputs& in) {
     for (auto _ : state) {
@@ -49,12 +27,8 @@ void BM_ComputeStartup(benchmark::State& state) {
 BENCHMARK(BM_ComputeStartup);
 
 void BM_ComputeCameraLens(benchmark::State& state) {
-    auto in = startup_inputs();
-    in.lens_type = "Camera Lens";
-    in.magnification = "1";
+    auto in = ocravel::fixtures::camera_inputs();
     in.extension_mm = "60";
-    in.fstop = 4.0;
-    in.rail_fstop = 4.0;
     compute_rows(state, in);
 }
 BENCHMARK(BM_ComputeCameraLens);
@@ -85,20 +59,8 @@ void BM_FormatFixed(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatFixed);
 
-std::vector<ocravel::ProfileMember> startup_members() {
-    std::vector<ocravel::ProfileMember> form;
-    for (const auto& field : ocravel::all_inputs) {
-        if (field.kind == ocravel::FieldKind::DropDown) {
-            form.push_back({std::string(field.label), field.initial_index});
-        } else {
-            form.push_back({std::string(field.label), std::string(field.initial)});
-        }
-    }
-    return form;
-}
-
 void BM_EncodeProfile(benchmark::State& state) {
-    const auto members = startup_members();
+    const auto members = ocravel::fixtures::initial_form();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ocravel::encode_profile(members, ocravel::LineEnding::Lf));
     }
@@ -106,7 +68,8 @@ void BM_EncodeProfile(benchmark::State& state) {
 BENCHMARK(BM_EncodeProfile);
 
 void BM_DecodeProfile(benchmark::State& state) {
-    const auto document = ocravel::encode_profile(startup_members(), ocravel::LineEnding::Lf);
+    const auto document =
+        ocravel::encode_profile(ocravel::fixtures::initial_form(), ocravel::LineEnding::Lf);
     for (auto _ : state) {
         benchmark::DoNotOptimize(ocravel::decode_profile(document));
     }

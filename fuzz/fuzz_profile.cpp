@@ -8,22 +8,7 @@
 
 #include "form/field_tables.h"
 #include "profile/profile_json.h"
-
-namespace {
-
-std::vector<ocravel::ProfileMember> startup_form() {
-    std::vector<ocravel::ProfileMember> form;
-    for (const auto& field : ocravel::all_inputs) {
-        if (field.kind == ocravel::FieldKind::DropDown) {
-            form.push_back({std::string(field.label), field.initial_index});
-        } else {
-            form.push_back({std::string(field.label), std::string(field.initial)});
-        }
-    }
-    return form;
-}
-
-}  // namespace
+#include "tests/support/fixtures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -32,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!members) {
         return 0;
     }
-    auto form = startup_form();
+    auto form = ocravel::fixtures::initial_form();
     for (const auto& member : *members) {
         for (auto& input : form) {
             if (input.label == member.label) {

@@ -10,6 +10,7 @@ case "${1:-}" in
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     lint) want+=(clang-tidy clang-format) ;;
     package) want+=(dpkg-dev desktop-file-utils appstream xvfb xauth x11-utils imagemagick) ;;
+    windows) want+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     bench) want+=(libbenchmark-dev xvfb xauth x11-utils) ;;
 esac
 

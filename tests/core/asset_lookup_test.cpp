@@ -73,6 +73,9 @@ TEST_F(AssetLookup, OwnFilesBeforeSubfolders) {
 }
 
 TEST_F(AssetLookup, DirectoryLinksAreNotFollowed) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     const fs::path outside = base_ / "elsewhere";
     put("elsewhere");
     fs::create_directories(base_ / "_internal");
@@ -81,6 +84,9 @@ TEST_F(AssetLookup, DirectoryLinksAreNotFollowed) {
 }
 
 TEST_F(AssetLookup, FileLinksAndDanglingLinksMatch) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     fs::create_directories(base_ / "_internal" / "x");
     fs::create_symlink(base_ / "missing", base_ / "_internal" / "x" / ICON);
     EXPECT_EQ(find_asset(base_, ICON), base_ / "_internal" / "x" / ICON);
@@ -107,6 +113,23 @@ TEST_F(AssetLookup, WithoutInternalOnlyTheBaseFolderCounts) {
     EXPECT_EQ(find_asset(base_, ICON), std::nullopt);
     const fs::path beside = put("");
     EXPECT_EQ(find_asset(base_, ICON), beside);
+}
+
+// On a file system that ignores case (Windows), a candidate is found whatever the case of
+// its name; the walk compares names exactly everywhere.
+TEST_F(AssetLookup, CaseOfNamesFollowsTheFileSystemForCandidatesOnly) {
+    put("_internal/a", "TALVO_TOOLS_ICON_G.ICO");
+    EXPECT_EQ(find_asset(base_, ICON), std::nullopt);
+    put("_internal/.assets", "TALVO_TOOLS_ICON_G.ICO");
+    const bool ignores_case = fs::exists(base_ / "_internal" / ".assets" / ICON);
+#ifdef _WIN32
+    EXPECT_TRUE(ignores_case);
+#endif
+    if (ignores_case) {
+        EXPECT_EQ(find_asset(base_, ICON), base_ / "_internal" / ".assets" / ICON);
+    } else {
+        EXPECT_EQ(find_asset(base_, ICON), std::nullopt);
+    }
 }
 
 TEST_F(AssetLookup, AFolderWithTheNameCountsAsACandidateButNotInTheWalk) {

@@ -68,6 +68,15 @@ TEST(EncodeProfile, StartupDocumentByteForByte) {
     EXPECT_TRUE(crlf.ends_with("\"3\"\r\n}"));
 }
 
+TEST(EncodeProfile, UsesThePlatformLineEnding) {
+    const std::string saved = encode_profile(startup_members(), PLATFORM_LINE_ENDING);
+#ifdef _WIN32
+    EXPECT_EQ(saved, with_line_ending(STARTUP_DOCUMENT, LineEnding::CrLf));
+#else
+    EXPECT_EQ(saved, STARTUP_DOCUMENT);
+#endif
+}
+
 TEST(EncodeProfile, EscapesToPureAscii) {
     const std::vector<ProfileMember> members{
         {"Crop Factor", "\"\\\b\f\n\r\t\x01\x1f\x7f \u03bc \u00d7 \U0001F600 a/b"}};

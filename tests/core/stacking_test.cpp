@@ -7,46 +7,13 @@
 #include <string>
 
 #include "form/field_tables.h"
+#include "tests/support/fixtures.h"
 
 namespace ocravel {
 namespace {
 
-// The form right after start-up: an objective with a DCR-150 as tube lens on "Nikon F".
-CalcInputs startup_inputs() {
-    CalcInputs in;
-    in.lens_type = "Microscope Objective (Infinity)";
-    in.magnification = "10";
-    in.sensor_w = "23.5";
-    in.sensor_h = "15.7";
-    in.crop = "1.5";
-    in.pixel_um = "4.22";
-    in.coc_factor = "2.0";
-    in.extension_mm = "161.83";
-    in.focal_mm = 60.0;
-    in.na = 0.25;
-    in.raynox_lens = "DCR-150";
-    in.res_w = 5568.0;
-    in.res_h = 3712.0;
-    in.overlap_pct = "30";
-    in.object_scale_mm = 3.0;
-    in.raynox_use = "As Tube Lens";
-    in.tube_text = "200.0";
-    in.tube_mm = 200.0;
-    in.camera_mount = "Nikon F";
-    in.mount_register_mm = 46.5;
-    return in;
-}
-
-// What picking "Camera Lens" loads.
-CalcInputs camera_inputs() {
-    CalcInputs in = startup_inputs();
-    in.lens_type = "Camera Lens";
-    in.magnification = "1";
-    in.extension_mm = "0";
-    in.fstop = 4.0;
-    in.rail_fstop = 4.0;
-    return in;
-}
+using fixtures::camera_inputs;
+using fixtures::startup_inputs;
 
 std::map<std::string, std::string> rows_of(const CalcInputs& in) {
     const auto outcome = compute(in);

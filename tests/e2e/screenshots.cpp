@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFont>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "app/magnification_calculator.h"
 #include "app/window_geometry.h"
 #include "form/field_tables.h"
+#include "tests/support/offscreen.h"
 
 namespace {
 
@@ -28,11 +28,9 @@ bool save(ocravel::MagnificationCalculator& window, const QDir& dir, const QStri
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    ocravel::testing::use_offscreen_unless_asked();
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ocravel::testing::use_fixed_font();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     dir.mkpath(QStringLiteral("."));
 

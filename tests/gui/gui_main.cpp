@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QFont>
 #include <QPushButton>
 #include <QTest>
 
 #include "gui_support.h"
+#include "tests/support/offscreen.h"
 
 namespace ocravel::testing {
 
@@ -70,11 +70,9 @@ class NoDialogLeftOpen : public ::testing::EmptyTestEventListener {
 }  // namespace ocravel::testing
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    ocravel::testing::use_offscreen_unless_asked();
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    ocravel::testing::use_fixed_font();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ocravel::testing::NoDialogLeftOpen);
     return RUN_ALL_TESTS();

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The Qt-free core and its tests, cross-compiled for Windows with MinGW-w64 and run under
+# Wine: the Windows file system's case rules and line endings, for real. Also compiles
+# the program's resource script with windres.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh windows
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix} WINEDEBUG=-all
+cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DOCRAVEL_BUILD_GUI=OFF -DOCRAVEL_WERROR=ON >/dev/null
+cmake --build build/windows
+(cd app && x86_64-w64-mingw32-windres ocravel.rc -O coff -o ../build/windows/ocravel_rc.o)
+x86_64-w64-mingw32-objdump -h build/windows/ocravel_rc.o | grep -q '\.rsrc' ||
+    { echo "windows: the resource script gave no resources"; exit 1; }
+echo "windows: resource script compiled (icon embedded)"
+# The first start of Wine makes its prefix; do it once, before the timed test discovery.
+/usr/lib/wine/wine64 build/windows/core_tests.exe --gtest_list_tests >/dev/null
+ctest --test-dir build/windows --output-on-failure
