@@ -93,6 +93,7 @@ public:
     void _finalize_show();
     void _center_window();
     void _fade_in(double step = FADE_STEP, int delay_ms = FADE_DELAY_MS);
+    void _warm_up() const;  // first-use costs of fonts and style, paid while the splash shows
 
     static constexpr int SPLASH_WIDTH = ocravel::SPLASH_WIDTH;
     static constexpr int SPLASH_HEIGHT = ocravel::SPLASH_HEIGHT;

@@ -1,6 +1,9 @@
 // Start-up presentation (splash, size and place, fade-in) and where the assets are.
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -62,11 +65,26 @@ void MagnificationCalculator::_show_splash() {
         }
     }
     splash_->show();
+    // The splash leaves the event loop idle for two seconds: load the fonts and the style's
+    // resources now, so that building the form afterwards does not pay for a cold start.
+    QTimer::singleShot(0, this, [this] { _warm_up(); });
     QTimer::singleShot(SPLASH_DURATION, Qt::PreciseTimer, this, [this] {
         delete splash_;
         splash_ = nullptr;
         _show_main();
     });
+}
+
+void MagnificationCalculator::_warm_up() const {
+    QLineEdit edit;
+    QComboBox combo;
+    combo.addItem(QStringLiteral("0.25"));
+    QPushButton button(QStringLiteral("Calculate"));
+    QGroupBox group(QStringLiteral("Results"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{&edit, &combo, &button, &group}) {
+        widget->ensurePolished();
+        (void)widget->sizeHint();
+    }
 }
 
 void MagnificationCalculator::_finalize_show() {
