@@ -7,14 +7,14 @@
 namespace ocravel {
 namespace {
 
-std::optional<QString> run_file_dialog(QWidget* parent, const FileDialogSpec& spec,
+std::optional<QString> run_file_dialog(QWidget* parent, const FileDialogOptions& options,
                                        QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(spec.default_suffix);
-    dialog.setNameFilter(spec.name_filter);
+    dialog.setDefaultSuffix(options.default_suffix);
+    dialog.setNameFilter(options.name_filter);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -33,12 +33,12 @@ void show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, con
 
 }  // namespace
 
-std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const FileDialogSpec& spec) {
-    return run_file_dialog(parent, spec, QFileDialog::AcceptOpen);
+std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const FileDialogOptions& options) {
+    return run_file_dialog(parent, options, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const FileDialogSpec& spec) {
-    return run_file_dialog(parent, spec, QFileDialog::AcceptSave);
+std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const FileDialogOptions& options) {
+    return run_file_dialog(parent, options, QFileDialog::AcceptSave);
 }
 
 void QtDialogs::information(QWidget* parent, const QString& title, const QString& text) {

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace ocravel {
 
-struct FileDialogSpec {
+struct FileDialogOptions {
     QString default_suffix;  // without the dot
     QString name_filter;     // e.g. "JSON files (*.json)"
 };
@@ -19,8 +19,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // The chosen path, or nothing when the person cancelled.
-    virtual std::optional<QString> open_file_name(QWidget* parent, const FileDialogSpec& spec) = 0;
-    virtual std::optional<QString> save_file_name(QWidget* parent, const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> open_file_name(QWidget* parent, const FileDialogOptions& options) = 0;
+    virtual std::optional<QString> save_file_name(QWidget* parent, const FileDialogOptions& options) = 0;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -32,8 +32,8 @@ public:
 // Native dialogs, QMessageBox with plain text, QSaveFile.
 class QtDialogs : public Dialogs {
 public:
-    std::optional<QString> open_file_name(QWidget* parent, const FileDialogSpec& spec) override;
-    std::optional<QString> save_file_name(QWidget* parent, const FileDialogSpec& spec) override;
+    std::optional<QString> open_file_name(QWidget* parent, const FileDialogOptions& options) override;
+    std::optional<QString> save_file_name(QWidget* parent, const FileDialogOptions& options) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;

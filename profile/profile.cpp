@@ -13,8 +13,8 @@
 namespace ocravel {
 namespace {
 
-const FileDialogSpec PROFILE_FILES{QStringLiteral("json"), QStringLiteral("JSON files (*.json)")};
-const FileDialogSpec TEXT_FILES{QStringLiteral("txt"), QStringLiteral("Text files (*.txt)")};
+const FileDialogOptions PROFILE_FILES{QStringLiteral("json"), QStringLiteral("JSON files (*.json)")};
+const FileDialogOptions TEXT_FILES{QStringLiteral("txt"), QStringLiteral("Text files (*.txt)")};
 
 QByteArray bytes_of(const std::string& text) {
     return {text.data(), static_cast<qsizetype>(text.size())};

@@ -31,7 +31,7 @@ struct Box {
 
 struct Script {
     std::deque<std::optional<QString>> paths;  // answers to file dialogs; nothing = cancel
-    std::vector<FileDialogSpec> asked;
+    std::vector<FileDialogOptions> asked;
     std::vector<Box> boxes;
     // When set, write_file fails with this reason after writing half of the bytes.
     std::optional<QString> fail_write;
@@ -40,11 +40,11 @@ struct Script {
 class ScriptedDialogs : public Dialogs {
 public:
     explicit ScriptedDialogs(std::shared_ptr<Script> script) : script_(std::move(script)) {}
-    std::optional<QString> open_file_name(QWidget*, const FileDialogSpec& spec) override {
-        return next(spec);
+    std::optional<QString> open_file_name(QWidget*, const FileDialogOptions& options) override {
+        return next(options);
     }
-    std::optional<QString> save_file_name(QWidget*, const FileDialogSpec& spec) override {
-        return next(spec);
+    std::optional<QString> save_file_name(QWidget*, const FileDialogOptions& options) override {
+        return next(options);
     }
     void information(QWidget*, const QString& title, const QString& text) override {
         script_->boxes.push_back({"information", title, text});
@@ -58,8 +58,8 @@ public:
     std::optional<QString> write_file(const QString& path, const QByteArray& bytes) override;
 
 private:
-    std::optional<QString> next(const FileDialogSpec& spec) {
-        script_->asked.push_back(spec);
+    std::optional<QString> next(const FileDialogOptions& options) {
+        script_->asked.push_back(options);
         if (script_->paths.empty()) {
             ADD_FAILURE() << "a file dialog opened that the test did not expect";
             return std::nullopt;
