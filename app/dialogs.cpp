@@ -33,11 +33,13 @@ void show_box(QWidget* parent, QMessageBox::Icon icon, const QString& title, con
 
 }  // namespace
 
-std::optional<QString> QtDialogs::open_file_name(QWidget* parent, const FileDialogOptions& options) {
+std::optional<QString> QtDialogs::open_file_name(QWidget* parent,
+                                                 const FileDialogOptions& options) {
     return run_file_dialog(parent, options, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtDialogs::save_file_name(QWidget* parent, const FileDialogOptions& options) {
+std::optional<QString> QtDialogs::save_file_name(QWidget* parent,
+                                                 const FileDialogOptions& options) {
     return run_file_dialog(parent, options, QFileDialog::AcceptSave);
 }
 

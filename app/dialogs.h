@@ -19,8 +19,10 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // The chosen path, or nothing when the person cancelled.
-    virtual std::optional<QString> open_file_name(QWidget* parent, const FileDialogOptions& options) = 0;
-    virtual std::optional<QString> save_file_name(QWidget* parent, const FileDialogOptions& options) = 0;
+    virtual std::optional<QString> open_file_name(QWidget* parent,
+                                                  const FileDialogOptions& options) = 0;
+    virtual std::optional<QString> save_file_name(QWidget* parent,
+                                                  const FileDialogOptions& options) = 0;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -32,8 +34,10 @@ public:
 // Native dialogs, QMessageBox with plain text, QSaveFile.
 class QtDialogs : public Dialogs {
 public:
-    std::optional<QString> open_file_name(QWidget* parent, const FileDialogOptions& options) override;
-    std::optional<QString> save_file_name(QWidget* parent, const FileDialogOptions& options) override;
+    std::optional<QString> open_file_name(QWidget* parent,
+                                          const FileDialogOptions& options) override;
+    std::optional<QString> save_file_name(QWidget* parent,
+                                          const FileDialogOptions& options) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;

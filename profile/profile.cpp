@@ -13,7 +13,8 @@
 namespace ocravel {
 namespace {
 
-const FileDialogOptions PROFILE_FILES{QStringLiteral("json"), QStringLiteral("JSON files (*.json)")};
+const FileDialogOptions PROFILE_FILES{QStringLiteral("json"),
+                                      QStringLiteral("JSON files (*.json)")};
 const FileDialogOptions TEXT_FILES{QStringLiteral("txt"), QStringLiteral("Text files (*.txt)")};
 
 QByteArray bytes_of(const std::string& text) {
