@@ -6,7 +6,8 @@
 // (captions) and `result_vars` (result rows). Pressing "Calculate" reads every input
 // through `_safe_get` / `_safe_float` / `_safe_int` into a plain CalcInputs, hands it to
 // the core's compute(), and writes the 21 rows through `_set_res`, or shows the failure
-// and leaves every row as it was.
+// and leaves every row as it was. The same results feed the "Stacking Advice" group
+// (calc/advice.h), which also notes when the inputs have changed since.
 //
 // Selections. A person's pick in "Lens Type" runs `_on_lens_type_change` (presets); a pick
 // in any optics drop-down runs `_on_optics_change` (mount register, Raynox extension

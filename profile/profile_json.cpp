@@ -186,7 +186,7 @@ std::string numbers_taken_out(std::string_view doc, std::vector<std::string>& nu
 std::string describe(const RawValue& value) {
     switch (value.kind) {
         case RawKind::String:
-            return json(value.text).dump(-1, ' ', true, json::error_handler_t::replace);
+            return json(value.text).dump(-1, ' ', false, json::error_handler_t::replace);
         case RawKind::Integer:
         case RawKind::Real:
             return value.text;
