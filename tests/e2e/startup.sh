@@ -8,19 +8,25 @@ artefacts=${2:-e2e-artefacts}
 mkdir -p "$artefacts"
 artefacts=$(realpath "$artefacts")
 
+# The id of the first window whose line in the window tree matches PATTERN, polled.
+window_id() {
+    local pattern=$1 tries=$2 pause=$3 id=""
+    for _ in $(seq 1 "$tries"); do
+        id=$(xwininfo -root -tree 2>/dev/null | awk -v p="$pattern" '$0 ~ p {print $1; exit}')
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep "$pause"
+    done
+    return 1
+}
+
 check_screen() {
     local sw=$1 sh=$2 tag=$3
     "$program" &
     local pid=$!
     trap 'kill $pid 2>/dev/null || true' RETURN
 
-    local splash=""
-    for _ in $(seq 1 100); do
-        splash=$(xwininfo -root -tree 2>/dev/null | awk '/ 948x640\+/ {print $1; exit}')
-        [[ -n "$splash" ]] && break
-        sleep 0.02
-    done
-    [[ -n "$splash" ]] || { echo "FAIL($tag): no 948x640 splash window"; return 1; }
+    local splash
+    splash=$(window_id ' 948x640\\+' 100 0.02) || { echo "FAIL($tag): no 948x640 splash window"; return 1; }
     local geo; geo=$(xwininfo -id "$splash" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x","y}')
     local ex=$(( (sw - 948) / 2 )) ey
     ey=$(python3 -c "print(($sh - 640) // 2)")
@@ -31,13 +37,9 @@ check_screen() {
     sleep 0.3
     import -window root "$artefacts/splash-$tag.png"
 
-    local main=""
-    for _ in $(seq 1 300); do
-        main=$(xwininfo -root -tree 2>/dev/null | awk '/"talvo_tools - Ocravel"/ {print $1; exit}')
-        [[ -n "$main" ]] && break
-        sleep 0.01
-    done
-    [[ -n "$main" ]] || { echo "FAIL($tag): the main window never appeared"; return 1; }
+    local main
+    main=$(window_id '"talvo_tools - Ocravel"' 300 0.01) ||
+        { echo "FAIL($tag): the main window never appeared"; return 1; }
     # Every fade step must reach the X server: Qt can leave them in its output buffer.
     local spy="$artefacts/opacity-$tag.txt"
     timeout 5 xprop -id "$main" -spy _NET_WM_WINDOW_OPACITY >"$spy" 2>/dev/null &
