@@ -9,7 +9,7 @@ case "${1:-}" in
     test) want+=(xvfb xauth x11-utils imagemagick) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     lint) want+=(clang-tidy clang-format) ;;
-    package) want+=(dpkg-dev desktop-file-utils appstream xvfb xauth x11-utils imagemagick) ;;
+    package) want+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils imagemagick) ;;
     windows) want+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     bench) want+=(libbenchmark-dev xvfb xauth x11-utils) ;;
 esac
