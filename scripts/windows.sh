@@ -13,6 +13,6 @@ cmake --build build/windows
 x86_64-w64-mingw32-objdump -h build/windows/ocravel_rc.o | grep -q '\.rsrc' ||
     { echo "windows: the resource script gave no resources"; exit 1; }
 echo "windows: resource script compiled (icon embedded)"
-# The first start of Wine makes its prefix; do it once, before the timed test discovery.
-/usr/lib/wine/wine64 build/windows/core_tests.exe --gtest_list_tests >/dev/null
-ctest --test-dir build/windows --output-on-failure
+# One Wine process for the whole suite (ctest would start Wine once a test; it works too:
+# ctest --test-dir build/windows).
+/usr/lib/wine/wine64 build/windows/core_tests.exe --gtest_brief=1
