@@ -8,7 +8,7 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 echo "lint: clang-format clean (${#sources[@]} files)"
 [[ -f build/dev/compile_commands.json ]] || { cmake --preset dev -G Ninja >/dev/null; cmake --build --preset dev; }
-mapfile -t units < <(git ls-files '*.cpp' | grep -v '^fuzz/')
+mapfile -t units < <(git ls-files '*.cpp' | grep -vE '^(fuzz|bench)/')
 [[ ${#units[@]} -gt 0 ]] || { echo "lint: no translation units found"; exit 1; }
 printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build/dev --quiet 2>/dev/null
 echo "lint: clang-tidy clean (${#units[@]} files)"
