@@ -1,9 +1,9 @@
 // The form's number reading: for any bytes, either no value or exactly the double that a
 // correctly rounding reference (glibc strtod, C locale) gives for the same text.
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <regex>
 #include <string>
 
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (end != text.c_str() + text.size()) {
             std::abort();
         }
-        if (std::memcmp(&reference, &*value, sizeof reference) != 0) {
+        if (std::bit_cast<std::uint64_t>(reference) != std::bit_cast<std::uint64_t>(*value)) {
             std::abort();
         }
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# clang-format and clang-tidy over the whole tree; fails on any finding.
+# clang-format and clang-tidy over the whole tree; fails on any finding. clang-tidy reads
+# the dev build's compile commands, and the fuzz build's when scripts/fuzz.sh left one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh lint
@@ -11,4 +12,8 @@ echo "lint: clang-format clean (${#sources[@]} files)"
 mapfile -t units < <(git ls-files '*.cpp' | grep -vE '^(fuzz|bench)/')
 [[ ${#units[@]} -gt 0 ]] || { echo "lint: no translation units found"; exit 1; }
 printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p build/dev --quiet 2>/dev/null
+if [[ -f build/fuzz/compile_commands.json ]]; then  # left by scripts/fuzz.sh
+    clang-tidy -p build/fuzz --quiet fuzz/*.cpp 2>/dev/null
+    units+=(fuzz/*.cpp)
+fi
 echo "lint: clang-tidy clean (${#units[@]} files)"
