@@ -66,8 +66,9 @@ void MagnificationCalculator::_show_splash() {
     }
     splash_->show();
     // The splash leaves the event loop idle for two seconds: load the fonts and the style's
-    // resources now, so that building the form afterwards does not pay for a cold start.
-    QTimer::singleShot(0, this, [this] { _warm_up(); });
+    // resources then (once the splash is surely on screen), so that building the form
+    // afterwards does not pay for a cold start.
+    QTimer::singleShot(WARM_UP_DELAY_MS, this, [this] { _warm_up(); });
     QTimer::singleShot(SPLASH_DURATION, Qt::PreciseTimer, this, [this] {
         delete splash_;
         splash_ = nullptr;

@@ -10,6 +10,7 @@ inline constexpr int SPLASH_DURATION = 2000;  // ms the splash stays
 inline constexpr int REVEAL_DELAY_MS = 50;    // from the form being built to the reveal
 inline constexpr double FADE_STEP = 0.08;     // opacity added per fade step
 inline constexpr int FADE_DELAY_MS = 15;      // between fade steps
+inline constexpr int WARM_UP_DELAY_MS = 300;  // from the splash to warming fonts and style
 
 inline constexpr int MIN_LEFT_COLUMN = 560;
 inline constexpr int MIN_RIGHT_COLUMN = 420;
