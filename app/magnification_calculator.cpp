@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "form/field_tables.h"
+#include "form/qt_text.h"
 
 namespace ocravel {
 
@@ -30,8 +31,7 @@ void MagnificationCalculator::_show_main() {
             setWindowIcon(icon);
         }
     }
-    setWindowTitle(QString::fromUtf8(text::WINDOW_TITLE.data(),
-                                     static_cast<qsizetype>(text::WINDOW_TITLE.size())));
+    setWindowTitle(qs(text::WINDOW_TITLE));
     // A plain top-level QWidget is resizable both ways; nothing fixes its size.
     _create_widgets();
     _on_lens_type_change();

@@ -14,6 +14,7 @@
 #include "form/field_tables.h"
 #include "form/field_text.h"
 #include "form/focus_combo_box.h"
+#include "form/qt_text.h"
 #include "form/result_label.h"
 
 namespace ocravel {
@@ -69,10 +70,6 @@ QGridLayout* bare_grid(QWidget* owner, int margin = 0) {
     grid->setContentsMargins(margin, margin, margin, margin);
     grid->setSpacing(0);
     return grid;
-}
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A group box title is read for mnemonics: "&" must be doubled to be shown.

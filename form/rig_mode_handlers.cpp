@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/magnification_calculator.h"
+#include "form/qt_text.h"
 #include "form/rig_modes.h"
 
 namespace ocravel {
@@ -56,9 +57,7 @@ void MagnificationCalculator::_update_mode_controls() {
     QLabel* const* caption = labels.find(label::EXTENSION);
     QWidget* const* extension = widgets.find(label::EXTENSION);
     if (caption && extension) {
-        const QString text =
-            QString::fromUtf8(controls.extension_caption.data(),
-                              static_cast<qsizetype>(controls.extension_caption.size()));
+        const QString text = qs(controls.extension_caption);
         (*caption)->setText(text);
         // The input is announced by its caption, so the name follows it (the key does not).
         (*extension)->setAccessibleName(text.chopped(1));

@@ -5,8 +5,4 @@
 # may), and the interceptor reports the whole string, so every X11 start would fail.
 # Ocravel itself never calls strndup.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/setup.sh test
-cmake --preset asan -G Ninja >/dev/null
-cmake --build --preset asan
-ctest --preset asan
+exec bash "$(dirname "$0")/test.sh" asan
