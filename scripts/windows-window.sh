@@ -35,12 +35,7 @@ WINEPATH="$(winpath "$qt/bin");$(winpath "${runtime_dirs[0]}");$(winpath "${runt
 export WINEPATH
 export WINEQT_QPA_FONTDIR
 WINEQT_QPA_FONTDIR=$(winpath /usr/share/fonts/truetype/dejavu)
-# Not yet on Windows, and open: the failed-flush test finds QSaveFile's temporary file left
-# beside the profile; the other two expect Linux's error text and a file name with control
-# characters, which Windows refuses.
-not_yet=CheckedWriteTest.AFailedFlushKeepsTheOldFileAndSaysWhy:CheckedWriteTest.TheSystemsReasonWhenTheFileCannotBeMade:QuotedBoxes.AFileNameWithControlsIsEscapedInEveryBox
-echo "windows: widget tests not run under Wine yet: ${not_yet//:/, }"
-WINEQT_QPA_PLATFORM=offscreen "$wine" "$build/gui_tests.exe" --gtest_brief=1 "--gtest_filter=-$not_yet"
+WINEQT_QPA_PLATFORM=offscreen "$wine" "$build/gui_tests.exe" --gtest_brief=1
 WINEQT_QPA_PLATFORM="offscreen:configfile=$root/tests/gui/screen_800x600.json" \
     OCRAVEL_TEST_SCREEN=800x600 "$wine" "$build/gui_tests.exe" --gtest_brief=1 \
     --gtest_filter=ShortScreenTest.PlacedWindowKeepsTheScrollAreaOnScreen

@@ -33,10 +33,16 @@ std::optional<QString> write_checked(SaveFile& file, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return detail::open_failure(file.fileName(), file.errorString());
     }
-    const auto cancel = [&file] {
-        QString reason = detail::write_failure(file.errorString());
+    // cancelWriting() only marks the file; commit() is what removes the temporary file. Left
+    // to the destructor, it would stay beside the target as long as `file` lives: on Windows
+    // it has its name from open() on, Linux names it only when it is committed.
+    const auto discard = [&file](QString reason) {
         file.cancelWriting();
+        file.commit();
         return reason;
+    };
+    const auto cancel = [&file, &discard] {
+        return discard(detail::write_failure(file.errorString()));
     };
     // A full disk may take part of a write and refuse the rest: the next write says why.
     qint64 written = 0;
@@ -51,8 +57,7 @@ std::optional<QString> write_checked(SaveFile& file, const QByteArray& bytes) {
         return cancel();
     }
     if (auto reason = detail::sync_failure(file.handle())) {
-        file.cancelWriting();
-        return reason;
+        return discard(*reason);
     }
     if (!file.commit()) {
         return detail::write_failure(file.errorString());

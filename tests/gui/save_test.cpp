@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#ifdef _WIN32
+#include <winerror.h>
+#endif
 
 #include "chart/chart_text.h"
 #include "checked_write.h"
@@ -81,7 +84,13 @@ TEST_F(CheckedWriteTest, TheSystemsReasonWhenTheFileCannotBeMade) {
     plain.close();
     const auto reason = write_file_checked(dir.filePath("a file/under it.json"), "x");
     ASSERT_TRUE(reason.has_value());
+#ifdef _WIN32
+    // Windows has no "not a directory": a file where a folder should be is a path not found,
+    // in the system's own words (Wine's differ from Windows').
+    EXPECT_EQ(*reason, qt_error_string(ERROR_PATH_NOT_FOUND));
+#else
     EXPECT_EQ(*reason, "Not a directory");
+#endif
     EXPECT_EQ(write_file_checked(target, "new bytes"), std::nullopt);
     EXPECT_EQ(contents(), "new bytes");
 }
@@ -106,9 +115,17 @@ protected:
 };
 
 TEST_F(QuotedBoxes, AFileNameWithControlsIsEscapedInEveryBox) {
+#ifdef _WIN32
+    // Windows refuses C0 controls in a name but takes the C1 ones and the bidirectional ones:
+    // a next-line, an eight-bit control sequence introducer and a right-to-left override.
+    const QString name =
+        QStringLiteral("rig") + QChar(0x85) + QChar(0x9B) + "31m" + QChar(0x202E) + "gnp.json";
+    const QString shown = dir.path() + "/rig\\u0085\\u009B31m\\u202Egnp.json";
+#else
     const QString name =
         QStringLiteral("rig") + QChar('\n') + QChar(0x1B) + "[31m" + QChar(0x202E) + "gnp.json";
     const QString shown = dir.path() + "/rig\\n\\u001B[31m\\u202Egnp.json";
+#endif
     script->paths.push_back(path(name));
     press(text::SAVE_PROFILE);
     EXPECT_EQ(only_box_text(), "Profile saved to " + shown);
