@@ -223,6 +223,8 @@ private:
     // screen wherever it stands; the scroll area then ends at the screen's edge, so that its
     // last rows and its scroll bar show (ui/magnification_calculator_scroll.cpp).
     void _keep_scroll_area_on_screen();
+    // The focused input scrolled into view in the inputs' area and in the window's.
+    void _show_focused(QWidget* focused);
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -242,7 +244,8 @@ private:
     QWidget* splash_ = nullptr;
     QGridLayout* main_grid_ = nullptr;
     QLabel* advice_label_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    QScrollArea* scroll_ = nullptr;          // the whole window's, for screens below its minimum
+    QScrollArea* inputs_scroll_ = nullptr;   // the input groups', above the buttons
     QBoxLayout* frame_cell_ = nullptr;  // holds main_frame with its padding
     std::optional<std::pair<QMargins, QMargins>> roomy_margins_;  // frame cell, frame inside
     std::vector<QPushButton*> buttons_;                           // in the row's order

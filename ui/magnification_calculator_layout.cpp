@@ -1,6 +1,7 @@
 // The form's layout, generated from the field tables: groups, rows, buttons and results.
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QToolButton>
 #include <algorithm>
 
@@ -26,6 +28,7 @@
 #include "geometry/window_geometry.h"
 #include "library_pickers.h"
 #include "magnification_calculator.h"
+#include "pane_scroll_area.h"
 #include "plan/step_plan.h"
 #include "qt_text.h"
 #include "result_label.h"
@@ -55,6 +58,9 @@ constexpr Pad RESULT_VALUE_PAD = {10, 0, 0, 0};
 constexpr Pad BUTTON_ROW_PAD = pad(0, 8);
 constexpr Pad BUTTON_PAD = pad(4, 0);
 constexpr int RESULT_WIDTH_CHARS = 14;
+// What the scrolling panes keep in view however short the window gets.
+constexpr int LEAST_INPUT_ROWS = 4;
+constexpr int LEAST_ADVICE_LINES = 3;
 constexpr int GROUP_INNER_MARGIN = 4;
 // What a group box's frame takes from its width, at most, in the styles we ship with.
 constexpr int GROUP_FRAME_ALLOWANCE = 8;
@@ -120,7 +126,9 @@ void MagnificationCalculator::_create_widgets() {
     root->setColumnStretch(0, 1);
 
     auto* content = new QWidget(scroll);
-    auto* content_grid = bare_grid(content);
+    auto* content_grid = new PanesFirstGrid(content);
+    content_grid->setContentsMargins(0, 0, 0, 0);
+    content_grid->setSpacing(0);
     main_frame = titled_group(text::MAIN_FRAME, content);
     place(content_grid, main_frame, 0, 0, MAIN_FRAME_PAD, STICK_ALL);
     content_grid->setRowStretch(0, 1);
@@ -142,18 +150,32 @@ void MagnificationCalculator::_create_widgets() {
 
     auto* left_grid = bare_grid(left_col);
     left_grid->setColumnStretch(0, 1);
+    // The input groups scroll on their own, above the buttons: on a laptop's screen the
+    // buttons and the results stay in view whichever input is being typed in.
+    inputs_scroll_ = new PaneScrollArea(LEAST_INPUT_ROWS * (fontMetrics().height() + 12), left_col);
+    inputs_scroll_->setObjectName(QStringLiteral("inputs"));
+    auto* inputs = new QWidget(inputs_scroll_);
+    // Scrolled, never squeezed: the pane would otherwise press the rows to their minimum
+    // heights before it scrolls, and cut the last one.
+    inputs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    auto* inputs_grid = bare_grid(inputs);
+    inputs_grid->setColumnStretch(0, 1);
     // Built in the order they are shown, registered in the order profiles keep.
     library_pickers_ = new LibraryPickers(
         {[this] { return _snapshot(); }, [this](const FormState& form) { _apply(form); },
          [this] { _on_optics_change(); }, [this] { calculate(); }},
         this);
     BuiltInputs built{};
-    place(left_grid, _build_input_group(text::GROUP_MAGNIFICATION, MAGNIFICATION_ROWS, built), 0, 0,
-          GROUP_PAD, STRETCH_EW);
-    place(left_grid, _build_input_group(text::GROUP_RAIL, RAIL_ROWS, built), 1, 0, GROUP_PAD,
-          STRETCH_EW);
-    place(left_grid, _build_input_group(text::GROUP_RAIL_PROGRAM, RAIL_PROGRAM_ROWS, built, 2), 2,
+    place(inputs_grid, _build_input_group(text::GROUP_MAGNIFICATION, MAGNIFICATION_ROWS, built), 0,
           0, GROUP_PAD, STRETCH_EW);
+    place(inputs_grid, _build_input_group(text::GROUP_RAIL, RAIL_ROWS, built), 1, 0, GROUP_PAD,
+          STRETCH_EW);
+    place(inputs_grid, _build_input_group(text::GROUP_RAIL_PROGRAM, RAIL_PROGRAM_ROWS, built, 2),
+          2, 0, GROUP_PAD, STRETCH_EW);
+    inputs_grid->setRowStretch(3, 1);  // a taller area leaves its room below the groups
+    inputs_scroll_->setWidget(inputs);
+    place(left_grid, inputs_scroll_, 0, 0, pad(0, 0), STICK_ALL);
+    left_grid->setRowStretch(0, 1);
     for (const InputField& field : all_inputs) {
         const auto& [holder, input, caption_label] = built[index_of(field.id)];
         vars.insert(std::string(field.label), holder);
@@ -164,12 +186,12 @@ void MagnificationCalculator::_create_widgets() {
     }
     library_pickers_->follow(widgets);
     library_pickers_->use_gear(*gear_, *dialogs_, this);
-    place(left_grid, _build_button_row(), 3, 0, BUTTON_ROW_PAD, CENTRED);
+    place(left_grid, _build_button_row(), 1, 0, BUTTON_ROW_PAD, CENTRED);
     status_label_ = new QLabel(left_col);
     status_label_->setObjectName(QStringLiteral("status"));
     status_label_->setTextFormat(Qt::PlainText);
     status_label_->setAccessibleName(QStringLiteral("Profile"));
-    place(left_grid, status_label_, 4, 0, INPUT_ROW_PAD, STRETCH_EW);
+    place(left_grid, status_label_, 2, 0, INPUT_ROW_PAD, STRETCH_EW);
     // What the form holds that the next Calculate will not use, in one line under it.
     not_used_label_ = new QLabel(left_col);
     not_used_label_->setObjectName(QStringLiteral("not_used"));
@@ -179,8 +201,7 @@ void MagnificationCalculator::_create_widgets() {
     not_used_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Room for the usual two lines from the start, so that the form does not jump.
     not_used_label_->setMinimumHeight(2 * not_used_label_->fontMetrics().lineSpacing());
-    place(left_grid, not_used_label_, 5, 0, GROUP_PAD, STRETCH_EW);
-    left_grid->setRowStretch(6, 1);
+    place(left_grid, not_used_label_, 3, 0, GROUP_PAD, STRETCH_EW);
 
     auto* right_grid = bare_grid(right_col);
     right_grid->setColumnStretch(0, 1);
@@ -191,6 +212,8 @@ void MagnificationCalculator::_create_widgets() {
     _apply_help();
     _set_tab_order();
     _add_window_keys();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { _show_focused(now); });
 }
 
 int MagnificationCalculator::_advice_height() const {
@@ -201,7 +224,7 @@ int MagnificationCalculator::_advice_height() const {
     }
     const int width = MIN_RIGHT_COLUMN - RIGHT_COL_PAD.left - GROUP_PAD.left - GROUP_PAD.right -
                       2 * GROUP_INNER_MARGIN - INPUT_ROW_PAD.left - INPUT_ROW_PAD.right -
-                      GROUP_FRAME_ALLOWANCE;
+                      GROUP_FRAME_ALLOWANCE - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QLabel probe;
     probe.setFont(advice_label_->font());
     probe.setTextFormat(Qt::PlainText);
@@ -213,7 +236,9 @@ int MagnificationCalculator::_advice_height() const {
 QGroupBox* MagnificationCalculator::_build_advice_group() {
     auto* group = titled_group(text::GROUP_ADVICE, this);
     auto* grid = bare_grid(group, GROUP_INNER_MARGIN);
-    advice_label_ = new QLabel(group);
+    auto* pane = new PaneScrollArea(LEAST_ADVICE_LINES * fontMetrics().lineSpacing(), group);
+    pane->setObjectName(QStringLiteral("advice_pane"));
+    advice_label_ = new QLabel(pane);
     advice_label_->setObjectName(QStringLiteral("advice"));
     advice_label_->setTextFormat(Qt::PlainText);
     advice_label_->setWordWrap(true);
@@ -223,10 +248,11 @@ QGroupBox* MagnificationCalculator::_build_advice_group() {
                                            Qt::TextSelectableByKeyboard);
     advice_label_->setFocusPolicy(Qt::ClickFocus);  // read, not edited: no Tab stop
     // Never widens the column; the height of a full advice is reserved from the start so
-    // the window does not grow when it fills.
-    advice_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    advice_label_->setFixedHeight(_advice_height());
-    place(grid, advice_label_, 0, 0, INPUT_ROW_PAD, STICK_ALL);
+    // the window does not grow when it fills. A shorter window scrolls it.
+    advice_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pane->setWidget(advice_label_);
+    pane->reserve_height(_advice_height());
+    place(grid, pane, 0, 0, INPUT_ROW_PAD, STICK_ALL);
     _show_advice(ADVICE_HINT);
     return group;
 }

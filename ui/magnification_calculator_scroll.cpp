@@ -1,7 +1,9 @@
-// The scrolling form on short screens. The window is as wide as the form; when the screen is
-// too short for its height, the vertical scroll bar would push the form under a horizontal
-// one. The paddings around the frame and inside it give way instead. On a screen shorter than
-// the window's minimum height, the scroll area ends where the screen does.
+// The scrolling form on short screens. The input groups and the advice scroll in panes of
+// their own, so that the buttons and the results stay in view; the whole window scrolls only
+// where even that does not fit. The window is as wide as the form; when the window's vertical
+// scroll bar shows, it would push the form under a horizontal one: the paddings around the
+// frame and inside it give way instead. On a screen shorter than the window's minimum
+// height, the window's scroll area ends where the screen does.
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -46,6 +48,17 @@ void MagnificationCalculator::_fit_form_beside_scroll_bar(bool bar_shown) {
                                     std::max(0, cell.right() - less), cell.bottom());
     main_grid_->setContentsMargins(std::max(0, inner.left() - less), inner.top(),
                                    std::max(0, inner.right() - less), inner.bottom());
+}
+
+void MagnificationCalculator::_show_focused(QWidget* focused) {
+    // The pane first, then the window: the window would otherwise scroll to where the input
+    // stood before its pane brought it into view. Qt scrolls only for Tab; a click, a
+    // shortcut or the focus given to a failing input land here too.
+    for (QScrollArea* area : {inputs_scroll_, scroll_}) {
+        if (focused && area && area->widget() && area->widget()->isAncestorOf(focused)) {
+            area->ensureWidgetVisible(focused);
+        }
+    }
 }
 
 void MagnificationCalculator::_keep_scroll_area_on_screen() {

@@ -62,6 +62,7 @@ TEST_F(AdviceTest, StaleLineFollowsTheInputs) {
 TEST_F(AdviceTest, FillingTheAdviceDoesNotGrowTheWindow) {
     window->_center_window();
     window->show();
+    QApplication::processEvents();  // laid out: the window's scroll bar has come and gone
     const QSize before = window->size();
     const QSize hint = window->main_frame->sizeHint();
     press(text::CALCULATE);

@@ -1,13 +1,17 @@
 // Any NA typed into its box, the design tube lens and the field number, on real widgets.
 #include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "calc/advice.h"
 #include "fields/field_tables.h"
+#include "geometry/window_geometry.h"
 #include "gui_support.h"
 
 namespace ocravel::testing {
@@ -160,17 +164,30 @@ TEST_F(RealRigsTest, EmptyInputsShowTheDefaultTheyStandFor) {
 }
 
 TEST_F(RealRigsTest, TheAdviceGroupHoldsTheFullestAdvice) {
-    window->resize(window->minimumSize());
+    // A window as tall as the form asks for shows the fullest advice whole; a shorter one
+    // scrolls it in its pane.
+    window->_center_window();
+    window->resize(window->minimumWidth(),
+                   window->main_frame->sizeHint().height() + HEIGHT_ALLOWANCE);
+    window->show();
     QApplication::processEvents();
     auto* advice = window->findChild<QLabel*>(QStringLiteral("advice"));
+    auto* pane = window->findChild<QScrollArea*>(QStringLiteral("advice_pane"));
     ASSERT_NE(advice, nullptr);
+    ASSERT_NE(pane, nullptr);
     QString fullest;
     for (const auto& line : fullest_advice_lines()) {
         fullest += (fullest.isEmpty() ? "" : "\n") + QString::fromStdString(line);
     }
     advice->setText(fullest);
-    EXPECT_LE(advice->heightForWidth(advice->width()), advice->height())
-        << advice->width() << " px wide";
+    QApplication::processEvents();
+    EXPECT_LE(advice->heightForWidth(pane->viewport()->width()), pane->viewport()->height())
+        << pane->viewport()->width() << " px wide";
+    EXPECT_FALSE(pane->verticalScrollBar()->isVisible());
+    window->resize(window->minimumSize());
+    QApplication::processEvents();
+    EXPECT_TRUE(pane->verticalScrollBar()->isVisible());
+    EXPECT_EQ(pane->widget(), advice);
 }
 
 }  // namespace

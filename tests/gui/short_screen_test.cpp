@@ -36,13 +36,50 @@ protected:
     QScrollArea* scroll() const { return window->findChild<QScrollArea*>(); }
 };
 
-TEST_F(ShortScreenTest, LaptopScreenScrollsDownButNotSideways) {
-    const Placement p = place_on(1366, 768);
-    EXPECT_EQ(window->main_frame->mapTo(scroll()->widget(), QPoint()).x(), 0);  // gave way
-    EXPECT_TRUE(scroll()->verticalScrollBar()->isVisible());
+// Wholly painted on the screen the window was placed for: not cut by a pane, the window's
+// scroll area or the screen's edge.
+bool shown_whole(QWidget* widget, QSize screen) {
+    const QRect on_screen(widget->mapToGlobal(QPoint()), widget->size());
+    return widget->isVisible() && widget->visibleRegion() == QRegion(widget->rect()) &&
+           QRect(QPoint(), screen).contains(on_screen);
+}
+
+class LaptopScreenTest : public ShortScreenTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(LaptopScreenTest, ShowsTheButtonsAndTheResultsTogether) {
+    const QSize screen = GetParam();
+    const Placement p = place_on(screen.width(), screen.height());
+    // The inputs scroll in their pane; the window itself does not scroll.
+    auto* inputs = window->findChild<QScrollArea*>(QStringLiteral("inputs"));
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_TRUE(inputs->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll()->verticalScrollBar()->isVisible());
     EXPECT_FALSE(scroll()->horizontalScrollBar()->isVisible());
     EXPECT_EQ(window->width(), p.window.width);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_TRUE(shown_whole(button, screen)) << button->objectName().toStdString();
+    }
+    for (const auto& [name, value] : window->result_vars) {
+        EXPECT_TRUE(shown_whole(value, screen)) << name;
+    }
+    // The last input, given the focus, is scrolled into its pane's view.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* first = *window->widgets.find(label::LENS_TYPE);
+    QWidget* last = *window->widgets.find(field_of(RAIL_PROGRAM_ROWS.back()).label);
+    last->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown_whole(last, screen));
+    EXPECT_FALSE(shown_whole(first, screen));  // scrolled away
 }
+
+INSTANTIATE_TEST_SUITE_P(Laptops, LaptopScreenTest,
+                         ::testing::Values(QSize(1366, 768), QSize(1280, 720)),
+                         [](const auto& info) {
+                             return QString("Screen%1x%2")
+                                 .arg(info.param.width())
+                                 .arg(info.param.height())
+                                 .toStdString();
+                         });
 
 TEST_F(ShortScreenTest, TallScreenKeepsTheFullMargins) {
     // With the camera-lens rig's, the rail's and the finite objective's inputs the form is
@@ -65,9 +102,9 @@ TEST_F(ShortScreenTest, SmallScreenReachesEveryControlWithTab) {
     std::set<QWidget*> reached_widgets;  // an editable drop-down's focus is its line edit
     for (QWidget* focus = first;;) {
         ASSERT_TRUE(viewport->isAncestorOf(focus)) << "a Tab stop outside the form";
-        // Scrolled to: Qt brings a line edit's text cursor into view, the frame may stay cut.
-        const QRect shown(focus->mapTo(viewport, QPoint()), focus->size());
-        EXPECT_TRUE(viewport->rect().contains(shown.center()))
+        // Scrolled to, in its pane and in the window: Qt brings a line edit's text cursor
+        // into view, the frame may stay cut.
+        EXPECT_TRUE(focus->visibleRegion().contains(focus->rect().center()))
             << focus->accessibleName().toStdString()
             << focus->accessibleDescription().toStdString();
         reached.insert(focus->accessibleName() + focus->accessibleDescription());
