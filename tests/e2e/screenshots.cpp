@@ -6,6 +6,9 @@
 // so that the dimmed input, its reason and the stale results show.
 // finite.png and chart-finite.png: a finite objective 40 mm beyond its image distance;
 // chart-immersion.png: the start-up objective as an oil objective of NA 1.25.
+//   screenshots OUTPUT_DIR --placed
+// placed-WIDTHxHEIGHT.png: the window placed by the program on the offscreen screen it is given
+// (QT_QPA_PLATFORM=offscreen:configfile=...), after Calculate, as far as it shows on it.
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +17,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <cstdio>
@@ -21,6 +25,7 @@
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
 #include "magnification_calculator.h"
+#include "result_label.h"
 #include "tests/support/offscreen.h"
 
 namespace {
@@ -68,6 +73,49 @@ bool save_chart(const QDir& dir, const QString& name) {
     return save(*chart, dir, name);
 }
 
+// The window as the program places it on the screen it runs on (a screen of the offscreen
+// platform's configuration), after Calculate: what shows of it on that screen goes into
+// placed-WIDTHxHEIGHT.png. The buttons and every result row must lie on it, uncut, and where
+// the window overhangs the screen its lowest button too.
+bool placed(ocravel::MagnificationCalculator& window, const QDir& dir) {
+    window._center_window();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return false;
+    }
+    press_calculate(window);
+    QApplication::processEvents();
+    const QRect screen = window.screen()->geometry();
+    const auto on_screen = [&](QWidget* widget) {
+        const QRect where(widget->mapToGlobal(QPoint()), widget->size());
+        return widget->visibleRegion() == QRegion(widget->rect()) && screen.contains(where);
+    };
+    bool ok = true;
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!on_screen(button)) {
+            std::fprintf(stderr, "the button %s is not wholly on the screen\n",
+                         qPrintable(button->objectName()));
+            ok = false;
+        }
+    }
+    const bool laptop = screen.height() >= ocravel::MIN_WINDOW_HEIGHT + 80;
+    for (const auto& [name, value] : window.result_vars) {
+        if (laptop && !on_screen(value)) {
+            std::fprintf(stderr, "the result %s is not wholly on the screen\n", name.c_str());
+            ok = false;
+        }
+    }
+    const QString name =
+        QStringLiteral("placed-%1x%2.png").arg(screen.width()).arg(screen.height());
+    const QRect shown = QRect(window.geometry()).intersected(screen).translated(-window.pos());
+    const QImage image = window.grab(shown).toImage();
+    if (image.isNull() || !image.save(dir.filePath(name))) {
+        std::fprintf(stderr, "%s: not written\n", qPrintable(name));
+        return false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +127,9 @@ int main(int argc, char** argv) {
 
     ocravel::MagnificationCalculator window(
         ocravel::StartOptions{ocravel::StartMode::Immediate, {}});
+    if (argc > 2 && QByteArray(argv[2]) == "--placed") {
+        return placed(window, dir) ? 0 : 1;
+    }
     window._center_window();
     // The offscreen screen is small: show the whole form, as on a desktop screen.
     const ocravel::Placement desk = ocravel::center_window(
