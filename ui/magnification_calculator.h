@@ -244,9 +244,9 @@ private:
     QWidget* splash_ = nullptr;
     QGridLayout* main_grid_ = nullptr;
     QLabel* advice_label_ = nullptr;
-    QScrollArea* scroll_ = nullptr;          // the whole window's, for screens below its minimum
-    QScrollArea* inputs_scroll_ = nullptr;   // the input groups', above the buttons
-    QBoxLayout* frame_cell_ = nullptr;  // holds main_frame with its padding
+    QScrollArea* scroll_ = nullptr;         // the whole window's, for screens below its minimum
+    QScrollArea* inputs_scroll_ = nullptr;  // the input groups', above the buttons
+    QBoxLayout* frame_cell_ = nullptr;      // holds main_frame with its padding
     std::optional<std::pair<QMargins, QMargins>> roomy_margins_;  // frame cell, frame inside
     std::vector<QPushButton*> buttons_;                           // in the row's order
     std::string advice_lines_;
