@@ -35,6 +35,8 @@ MagnificationCalculator::~MagnificationCalculator() {
     for (QObject* child : findChildren<QObject*>()) {
         child->blockSignals(true);
     }
+    // The focus leaves the window as QWidget's destructor hides it, after this one.
+    disconnect(follow_focus_);
 }
 
 void MagnificationCalculator::_show_main() {

@@ -74,6 +74,7 @@ namespace ocravel {
 
 class ChartWindow;
 class LibraryPickers;
+class PaneScrollArea;
 class ResultLabel;
 class SettingsStore;
 class GearStore;
@@ -244,9 +245,10 @@ private:
     QWidget* splash_ = nullptr;
     QGridLayout* main_grid_ = nullptr;
     QLabel* advice_label_ = nullptr;
-    QScrollArea* scroll_ = nullptr;         // the whole window's, for screens below its minimum
-    QScrollArea* inputs_scroll_ = nullptr;  // the input groups', above the buttons
-    QBoxLayout* frame_cell_ = nullptr;      // holds main_frame with its padding
+    QScrollArea* scroll_ = nullptr;            // the whole window's, for screens below its minimum
+    QMetaObject::Connection follow_focus_;     // to _show_focused, cut before the window dies
+    PaneScrollArea* inputs_scroll_ = nullptr;  // the input groups', above the buttons
+    QBoxLayout* frame_cell_ = nullptr;         // holds main_frame with its padding
     std::optional<std::pair<QMargins, QMargins>> roomy_margins_;  // frame cell, frame inside
     std::vector<QPushButton*> buttons_;                           // in the row's order
     std::string advice_lines_;

@@ -43,8 +43,11 @@ void MagnificationCalculator::_set_tab_order() {
         }
     }
     // The results are read, not edited: they take no Tab stop (a click selects them for
-    // Ctrl+C, and screen readers reach them as text), so Tab goes from the last button back
-    // to the first input.
+    // Ctrl+C, and screen readers reach them as text). The advice does, after the buttons:
+    // its pane may hold more than it shows. Tab then goes back to the first input.
+    if (advice_label_) {
+        chain.push_back(advice_label_);
+    }
     for (std::size_t i = 1; i < chain.size(); ++i) {
         setTabOrder(chain[i - 1], chain[i]);
     }
@@ -63,7 +66,7 @@ constexpr KeyHelp KEYS[] = {
     {"Ctrl+S", "Save Profile (in the chart window: Save Image)"},
     {"Ctrl+Shift+S", "Save Results"},
     {"Alt+ the underlined letter", "the button with that caption"},
-    {"Tab, Shift+Tab", "the next or previous input or button"},
+    {"Tab, Shift+Tab", "the next or previous input or button, then the advice"},
     {"Ctrl+C", "copy the selected result value (click it first), whole"},
     {"Ctrl+Shift+C", "Copy All: the results, the inputs and the advice as text"},
     {"F1", "this help"},

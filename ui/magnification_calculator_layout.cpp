@@ -152,7 +152,10 @@ void MagnificationCalculator::_create_widgets() {
     left_grid->setColumnStretch(0, 1);
     // The input groups scroll on their own, above the buttons: on a laptop's screen the
     // buttons and the results stay in view whichever input is being typed in.
-    inputs_scroll_ = new PaneScrollArea(LEAST_INPUT_ROWS * (fontMetrics().height() + 12), left_col);
+    // An input row: a line edit's height with the row's padding.
+    const int input_row =
+        QLineEdit().sizeHint().height() + INPUT_ROW_PAD.top + INPUT_ROW_PAD.bottom;
+    inputs_scroll_ = new PaneScrollArea(LEAST_INPUT_ROWS * input_row, left_col);
     inputs_scroll_->setObjectName(QStringLiteral("inputs"));
     auto* inputs = new QWidget(inputs_scroll_);
     // Scrolled, never squeezed: the pane would otherwise press the rows to their minimum
@@ -170,10 +173,10 @@ void MagnificationCalculator::_create_widgets() {
           0, GROUP_PAD, STRETCH_EW);
     place(inputs_grid, _build_input_group(text::GROUP_RAIL, RAIL_ROWS, built), 1, 0, GROUP_PAD,
           STRETCH_EW);
-    place(inputs_grid, _build_input_group(text::GROUP_RAIL_PROGRAM, RAIL_PROGRAM_ROWS, built, 2),
-          2, 0, GROUP_PAD, STRETCH_EW);
+    place(inputs_grid, _build_input_group(text::GROUP_RAIL_PROGRAM, RAIL_PROGRAM_ROWS, built, 2), 2,
+          0, GROUP_PAD, STRETCH_EW);
     inputs_grid->setRowStretch(3, 1);  // a taller area leaves its room below the groups
-    inputs_scroll_->setWidget(inputs);
+    inputs_scroll_->set_content(inputs);
     place(left_grid, inputs_scroll_, 0, 0, pad(0, 0), STICK_ALL);
     left_grid->setRowStretch(0, 1);
     for (const InputField& field : all_inputs) {
@@ -212,8 +215,8 @@ void MagnificationCalculator::_create_widgets() {
     _apply_help();
     _set_tab_order();
     _add_window_keys();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { _show_focused(now); });
+    follow_focus_ = connect(qApp, &QApplication::focusChanged, this,
+                            [this](QWidget*, QWidget* now) { _show_focused(now); });
 }
 
 int MagnificationCalculator::_advice_height() const {
@@ -243,14 +246,15 @@ QGroupBox* MagnificationCalculator::_build_advice_group() {
     advice_label_->setTextFormat(Qt::PlainText);
     advice_label_->setWordWrap(true);
     advice_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Reachable with Tab (after the results) for screen readers and copying.
-    advice_label_->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
-    advice_label_->setFocusPolicy(Qt::ClickFocus);  // read, not edited: no Tab stop
+    // Reachable with Tab (after the buttons) to read a long advice: the arrow keys and
+    // Page Up/Down, which a keyboard selection would take for its cursor, scroll its pane.
+    // The mouse selects for Ctrl+C; Ctrl+Shift+C copies it all.
+    advice_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    advice_label_->setFocusPolicy(Qt::StrongFocus);
     // Never widens the column; the height of a full advice is reserved from the start so
     // the window does not grow when it fills. A shorter window scrolls it.
     advice_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    pane->setWidget(advice_label_);
+    pane->set_content(advice_label_);
     pane->reserve_height(_advice_height());
     place(grid, pane, 0, 0, INPUT_ROW_PAD, STICK_ALL);
     _show_advice(ADVICE_HINT);

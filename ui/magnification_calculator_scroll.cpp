@@ -13,8 +13,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "magnification_calculator.h"
+#include "pane_scroll_area.h"
 
 namespace ocravel {
 namespace {
@@ -23,6 +25,9 @@ namespace {
 constexpr int PADDINGS_THAT_GIVE_WAY = 4;
 // What the scroll area keeps of its height, however far the window lies off screen.
 constexpr int LEAST_SCROLL_HEIGHT = 120;
+// Room kept around the focused control as it is scrolled into view: its row's padding and
+// a glimpse of its neighbours.
+constexpr int FOCUS_MARGIN = 12;
 
 }  // namespace
 
@@ -52,11 +57,21 @@ void MagnificationCalculator::_fit_form_beside_scroll_bar(bool bar_shown) {
 
 void MagnificationCalculator::_show_focused(QWidget* focused) {
     // The pane first, then the window: the window would otherwise scroll to where the input
-    // stood before its pane brought it into view. Qt scrolls only for Tab; a click, a
-    // shortcut or the focus given to a failing input land here too.
-    for (QScrollArea* area : {inputs_scroll_, scroll_}) {
+    // stood before its pane brought it into view. Qt scrolls only for Tab, and only as far
+    // as a line edit's text cursor, which leaves the box cut at the pane's edge; a click or
+    // a mnemonic lands here too.
+    for (QScrollArea* area : {static_cast<QScrollArea*>(inputs_scroll_), scroll_}) {
         if (focused && area && area->widget() && area->widget()->isAncestorOf(focused)) {
-            area->ensureWidgetVisible(focused);
+            const QRect whole(focused->mapTo(area->widget(), QPoint()), focused->size());
+            // What is taller or wider than the view (a long advice) shows from its start.
+            const auto span = [](int start, int length, int room) {
+                return length + 2 * FOCUS_MARGIN > room
+                           ? std::pair{start, FOCUS_MARGIN}
+                           : std::pair{start + length / 2, length / 2 + FOCUS_MARGIN};
+            };
+            const auto [x, x_margin] = span(whole.x(), whole.width(), area->viewport()->width());
+            const auto [y, y_margin] = span(whole.y(), whole.height(), area->viewport()->height());
+            area->ensureVisible(x, y, x_margin, y_margin);
         }
     }
 }

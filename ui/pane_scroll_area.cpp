@@ -22,6 +22,12 @@ bool PaneScrollArea::viewportEvent(QEvent* event) {
     return QScrollArea::viewportEvent(event);
 }
 
+void PaneScrollArea::set_content(QWidget* content) {
+    setWidget(content);  // turns the content's background filling on
+    content->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+}
+
 void PaneScrollArea::reserve_height(int height) {
     reserved_height_ = height;
     updateGeometry();

@@ -12,6 +12,10 @@ public:
     // `least_height`: what the pane keeps however short the window gets.
     PaneScrollArea(int least_height, QWidget* parent);
 
+    // QScrollArea::setWidget, keeping the pane see-through: the content takes the colour of
+    // the group it stands in, not the window's.
+    void set_content(QWidget* content);
+
     // Asks for at least this height of content, so that a pane whose content grows later
     // (the advice after a Calculate) has its room from the start and the window stays put.
     void reserve_height(int height);

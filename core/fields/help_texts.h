@@ -62,12 +62,14 @@ inline constexpr std::array INPUTS{
              "(the tube lens unless another tube focal length is typed)."},
     HelpText{label::CAMERA_MOUNT,
              "The camera's lens mount; a pick fills in Mount Register (mm). With a Raynox as tube "
-             "lens it sets the extension the Raynox needs from the mount."},
+             "lens it sets the extension the Raynox needs from the mount; with a finite "
+             "objective it places the sensor behind the extension."},
     HelpText{label::MOUNT_REGISTER,
              "The distance in mm from the camera's lens mount to its sensor (flange distance: "
              "46.5 for Nikon F, 18 for Sony E). Filled in from \"Camera Mount\"; type your own "
              "for \"Custom\". With a Raynox as tube lens it sets the extension the Raynox "
-             "needs."},
+             "needs; with a finite objective the sensor lies this far behind the extension, "
+             "which sets the magnification."},
     HelpText{label::SENSOR_W,
              "The sensor's width in mm (36 for full frame, 23.5 for APS-C, 17.3 for Micro Four "
              "Thirds). Divided by the magnification it gives the field of view's width."},

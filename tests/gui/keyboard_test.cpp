@@ -134,7 +134,7 @@ TEST_F(KeyboardTest, CtrlOLoadsTheChosenProfile) {
     EXPECT_EQ(script->boxes[0].title, "Loaded");
 }
 
-TEST_F(KeyboardTest, TabWalksTheInputsThenTheButtonsAndSkipsTheResults) {
+TEST_F(KeyboardTest, TabWalksTheInputsThenTheButtonsAndTheAdviceAndSkipsTheResults) {
     // The inputs top to bottom as they stand on screen, the library drop-downs among them.
     std::vector<QWidget*> expected;
     const auto named = [&](const QString& name) -> QWidget* {
@@ -172,13 +172,15 @@ TEST_F(KeyboardTest, TabWalksTheInputsThenTheButtonsAndSkipsTheResults) {
         ASSERT_NE(found, nullptr) << name;
         expected.push_back(found);
     }
+    // The advice last: its pane may hold more than it shows.
+    expected.push_back(window->findChild<QWidget*>(QStringLiteral("advice")));
     expected.front()->setFocus();
     std::vector<QWidget*> walked{QApplication::focusWidget()};
     for (std::size_t i = 1; i < expected.size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked.push_back(QApplication::focusWidget());
     }
-    // After the last button Tab comes round to the first input: no result takes a Tab stop.
+    // After the advice Tab comes round to the first input: no result takes a Tab stop.
     EXPECT_EQ(walked.back(), expected.front());
     walked.pop_back();
     EXPECT_EQ(walked, expected);

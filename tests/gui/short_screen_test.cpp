@@ -62,9 +62,22 @@ TEST_P(LaptopScreenTest, ShowsTheButtonsAndTheResultsTogether) {
     for (const auto& [name, value] : window->result_vars) {
         EXPECT_TRUE(shown_whole(value, screen)) << name;
     }
-    // The last input, given the focus, is scrolled into its pane's view.
+    // Every Tab stop, down and back up, is scrolled wholly into view: Qt alone stops once
+    // a line edit's text cursor shows, with the box cut at the pane's edge.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QWidget* first = *window->widgets.find(label::LENS_TYPE);
+    first->setFocus();
+    QApplication::processEvents();
+    for (const auto key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int stop = 0; stop < 60; ++stop) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QWidget* focus = QApplication::focusWidget();
+            ASSERT_NE(focus, nullptr);
+            EXPECT_TRUE(shown_whole(focus, screen))
+                << (key == Qt::Key_Tab ? "Tab to " : "Shift+Tab to ")
+                << (focus->accessibleName() + focus->objectName()).toStdString();
+        }
+    }
     QWidget* last = *window->widgets.find(field_of(RAIL_PROGRAM_ROWS.back()).label);
     last->setFocus();
     QApplication::processEvents();
