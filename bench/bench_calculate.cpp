@@ -1,5 +1,5 @@
-// The whole Calculate member on real widgets (offscreen): read 22 inputs, compute, write
-// 21 rows and the advice.
+// The whole Calculate member on real widgets (offscreen): read every input, compute, write
+// the 21 rows and the advice.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -1,8 +1,9 @@
 // The memory floor for start-up figures: a logic-free Qt 6 form the size of the program's
 // own (two group boxes, every input the form shows, the 21 result rows, four buttons) with
-// the same texts, shown at once. Unlike a bare window it loads fonts and
-// the widget code every form with text needs. An argument WxH gives the window the
-// program's size, so that both hold the same window buffer.
+// the same texts, shown at once. Unlike a bare window it loads fonts and the widget code
+// every form with text needs; what only the program has (the scrolling panes, the advice,
+// the library pickers and gear buttons, the other buttons) stays out of it. An argument WxH
+// gives the window the program's size, so that both hold the same window buffer.
 //   form_floor [WxH]
 #include <QApplication>
 #include <QComboBox>
