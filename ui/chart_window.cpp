@@ -1,5 +1,7 @@
 #include "chart_window.h"
 
+#include "settings_store.h"
+
 #include <QBuffer>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -26,8 +28,8 @@ QByteArray bytes_of(const std::string& text) {
 
 }  // namespace
 
-ChartWindow::ChartWindow(Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs) {
+ChartWindow::ChartWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), settings_(settings) {
     setWindowTitle(qs(chart_text::WINDOW_TITLE));
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     auto* grid = new QGridLayout(this);
@@ -105,7 +107,7 @@ void ChartWindow::save_image() {
     const QString svg = qs(chart_text::SVG_FILTER);
     FileDialogOptions options{QStringLiteral("png"), png};
     options.name_filters = QStringList{png, svg};
-    const auto path = dialogs_.save_file_name(this, options);
+    const auto path = ask_file(dialogs_, settings_, this, options, "image", true);
     if (!path) {
         return;
     }

@@ -13,13 +13,15 @@ class QPushButton;
 namespace ocravel {
 
 class ChartCanvas;
+class SettingsStore;
 
 class ChartWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `parent` is the main window: the chart closes with it. Not owned: `dialogs`.
-    ChartWindow(Dialogs& dialogs, QWidget* parent);
+    // `parent` is the main window: the chart closes with it. Not owned: `dialogs`, and
+    // `settings`, where the image folder last used is kept.
+    ChartWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* parent);
 
     void show_results(const CalcResults& results);
     void set_stale(bool stale);
@@ -36,6 +38,7 @@ public:
 
 private:
     Dialogs& dialogs_;
+    SettingsStore& settings_;
     ChartCanvas* canvas_ = nullptr;
     bool opened_ = false;
 };

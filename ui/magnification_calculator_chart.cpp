@@ -7,7 +7,7 @@ namespace ocravel {
 
 void MagnificationCalculator::show_chart() {
     if (!chart_) {
-        chart_ = new ChartWindow(*dialogs_, this);
+        chart_ = new ChartWindow(*dialogs_, *settings_, this);
         if (calculated_results_) {
             chart_->show_results(*calculated_results_);
         }

@@ -135,9 +135,7 @@ TEST_F(CopyTest, CopyAllGivesTheExportWithNewlines) {
 
     // And from the keyboard anywhere in the window, since no result takes a Tab stop.
     QApplication::clipboard()->clear();
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    show_active();
     QTest::keyClick(input(label::SENSOR_W), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(clipboard(), all);
 }

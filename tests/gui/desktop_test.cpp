@@ -14,8 +14,10 @@
 #include <QToolButton>
 
 #include "chart/chart_text.h"
+#include "chart_window.h"
 #include "gui_support.h"
 #include "qt_text.h"
+#include "tests/support/offscreen.h"
 
 namespace ocravel::testing {
 namespace {
@@ -113,6 +115,20 @@ TEST_F(DesktopTest, DialogsOpenInTheFolderLastUsedForTheirKind) {
     script->paths.push_back(std::nullopt);
     press(text::SAVE_RESULTS);  // another kind: its own folder, none yet
     EXPECT_TRUE(script->asked.back().directory.isEmpty());
+    script->boxes.clear();
+    // The chart's image: its own kind, remembered as the others are.
+    press(text::CALCULATE);
+    press(chart_text::BUTTON);
+    auto* chart = qobject_cast<ChartWindow*>(shown_window_titled(QStringLiteral("Ocravel Chart")));
+    ASSERT_NE(chart, nullptr);
+    const QString images = path(QStringLiteral("images"));
+    ASSERT_TRUE(QDir().mkpath(images));
+    script->paths.push_back(images + QStringLiteral("/chart.png"));
+    chart->save_image();
+    EXPECT_TRUE(script->asked.back().directory.isEmpty());
+    script->paths.push_back(std::nullopt);
+    chart->save_image();
+    EXPECT_EQ(script->asked.back().directory, images);
     script->boxes.clear();
 }
 

@@ -18,10 +18,7 @@ class FiniteObjectiveTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        show_active();
     }
     QString caption(std::string_view key) const { return (*window->labels.find(key))->text(); }
     // Types into a text input and leaves it with `key`, as a person does.

@@ -3,12 +3,14 @@
 // every box, and a window built at once (no splash).
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -142,6 +144,13 @@ protected:
     // Picks an entry of a drop-down as a person would (the selection event included).
     void pick(std::string_view label, const QString& choice) const;
     void press(std::string_view button) const;
+    // Shows the window and makes it the active one, so that keys and focus reach it.
+    void show_active() const {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
 
     std::shared_ptr<Script> script;
     std::unique_ptr<MagnificationCalculator> window;

@@ -24,10 +24,7 @@ class HonestFormTest : public FileWindowTest {
 protected:
     void SetUp() override {
         FileWindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        show_active();
     }
     // The caption a person reads in front of an input (the rail rows' too).
     QLabel* caption_of(std::string_view label) const {

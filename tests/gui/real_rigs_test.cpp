@@ -22,10 +22,7 @@ class RealRigsTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        show_active();
     }
     QLineEdit* na_line() const { return combo(label::NA)->lineEdit(); }
     // Types into the NA box as a person would, then leaves it with `key`.
