@@ -176,25 +176,20 @@ std::string coverage_line(double circle_mm, double diagonal_mm, double crop_w_mm
            " \u00d7 " + format_fixed(crop_h_mm, 1) + " mm is covered.";
 }
 
-std::string signed_text(double value, int decimals) {
-    return (std::signbit(value) ? "" : "+") + format_fixed(value, decimals);
-}
-
 std::string finite_line(double focal_mm, double object_to_image_mm, double sensor_mm,
                         double image_mm, double percent, double stated_extension_mm,
                         double m_stated) {
     return "Finite objective (thin lens): focal length " + format_fixed(focal_mm, 3) + " mm (" +
            format_fixed(object_to_image_mm, 1) + " mm object to image); the sensor is " +
            format_fixed(sensor_mm, 2) + " mm behind the shoulder, " +
-           signed_text(sensor_mm - image_mm, 2) + " mm (" + signed_text(percent, 1) +
+           signed_fixed(sensor_mm - image_mm, 2) + " mm (" + signed_fixed(percent, 1) +
            " %) from the design " + format_fixed(image_mm, 2) + " mm; " +
            format_fixed(stated_extension_mm, 2) + " mm of extension gives the stated " +
            format_shortest_plain(m_stated) + "\u00d7.";
 }
 
 std::string light_loss_line(double stops, double fstop_used, double n_eff) {
-    std::string sign = std::signbit(stops) ? "" : "+";
-    return "Light loss " + sign + format_fixed(stops, 1) + " stops (f/" + f_number(fstop_used) +
+    return "Light loss " + signed_fixed(stops, 1) + " stops (f/" + f_number(fstop_used) +
            " at the lens, f/" + format_fixed(n_eff, 1) + " at the sensor)";
 }
 

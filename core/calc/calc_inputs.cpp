@@ -14,9 +14,6 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
     if (!used_in_mode(row, mode)) {
         return reading;  // not part of this rig's calculation, whatever it holds
     }
-    if (row.camera_only && mode != LensType::CameraLens) {
-        return reading;  // nor these of an objective's
-    }
     const auto fail = [&](std::string_view text, std::string_view what) {
         std::string message;
         message.append(row.label)

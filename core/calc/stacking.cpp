@@ -19,14 +19,6 @@ bool positive(std::optional<double> v) {
     return v && *v > 0.0;
 }
 
-std::string signed_fixed(double value, int decimals) {
-    std::string text = format_fixed(value, decimals);
-    if (std::isnan(value) || !std::signbit(value)) {
-        return "+" + text;
-    }
-    return text;
-}
-
 std::string fixed_or_mark(std::optional<double> value, int decimals) {
     return value ? format_fixed(*value, decimals) : std::string(NO_VALUE);
 }
@@ -96,9 +88,7 @@ Magnification magnification_step(const CalcInputs& in) {
         rig.m_stated = in.m_stated;
         rig.object_to_image_mm = in.parfocal_mm + in.image_distance_mm;
         rig.image_mm = in.image_distance_mm;
-        rig.register_mm = positive(in.mount_register_mm)
-                              ? *in.mount_register_mm
-                              : mount_register_or_fallback(in.camera_mount);
+        rig.register_mm = register_in_use(in.mount_register_mm, in.camera_mount);
         rig.sensor_mm = in.ext_mm + rig.register_mm;
         // The thin lens has a focal length only for a stated magnification above 0.
         if (in.m_stated > 0.0 && std::isfinite(in.m_stated)) {
@@ -116,9 +106,7 @@ Magnification magnification_step(const CalcInputs& in) {
     m.tube_eff_mm = tube_eff;
     m.tube_f_used = format_fixed(tube_eff, 2);
     if (use_raynox_as_tube) {
-        const double reg = positive(in.mount_register_mm)
-                               ? *in.mount_register_mm
-                               : mount_register_or_fallback(in.camera_mount);
+        const double reg = register_in_use(in.mount_register_mm, in.camera_mount);
         const double req = *raynox_f - reg;
         m.register_mm = reg;
         m.tube_closeup_req_mm = req;

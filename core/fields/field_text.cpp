@@ -260,6 +260,14 @@ std::string quote_input(std::string_view text) {
     return "'" + quoted_value(text) + "'";
 }
 
+std::string signed_fixed(double value, int decimals) {
+    std::string text = format_fixed(value, decimals);
+    if (std::isnan(value) || !std::signbit(value)) {
+        return "+" + text;
+    }
+    return text;
+}
+
 std::string format_fixed(double value, int decimals) {
     if (std::isnan(value)) {
         return "nan";

@@ -54,6 +54,9 @@ std::string quote_input(std::string_view text);
 // infinities and NaN are "inf", "-inf" and "nan".
 std::string format_fixed(double value, int decimals);
 
+// format_fixed with its sign always written: "+" before zero and positive values (and NaN).
+std::string signed_fixed(double value, int decimals);
+
 // The shortest text that reads back as the same double, always with a decimal point
 // (46.5 -> "46.5", 44.0 -> "44.0", 200.0 -> "200.0").
 std::string format_shortest(double value);

@@ -74,9 +74,7 @@ std::optional<std::string> prefill_extension(const PrefillInputs& in) {
     if (!(f_rx > 0.0)) {
         return std::nullopt;
     }
-    const double reg = in.mount_register_mm && *in.mount_register_mm > 0.0
-                           ? *in.mount_register_mm
-                           : mount_register_or_fallback(in.camera_mount);
+    const double reg = register_in_use(in.mount_register_mm, in.camera_mount);
     const double req = std::max(f_rx - reg, 0.0);
     const auto cur = in.extension_mm;
     if (in.force || !cur || *cur == 0.0 || std::abs(*cur - req) < 0.5) {
@@ -91,10 +89,7 @@ std::optional<double> finite_extension_mm(std::optional<double> image_distance_m
     if (!(image_distance_mm && std::isfinite(*image_distance_mm) && *image_distance_mm > 0.0)) {
         return std::nullopt;
     }
-    const double reg = mount_register_mm && *mount_register_mm > 0.0
-                           ? *mount_register_mm
-                           : mount_register_or_fallback(camera_mount);
-    return *image_distance_mm - reg;
+    return *image_distance_mm - register_in_use(mount_register_mm, camera_mount);
 }
 
 std::optional<std::string> prefill_finite_extension(const FinitePrefillInputs& in) {

@@ -113,4 +113,9 @@ constexpr double mount_register_or_fallback(CameraMount mount) {
     return mount_register(mount).value_or(FALLBACK_REGISTER_MM);
 }
 
+// The register a rig uses: the one typed when it is a number above 0, else the mount's.
+constexpr double register_in_use(std::optional<double> typed_mm, CameraMount mount) {
+    return typed_mm && *typed_mm > 0.0 ? *typed_mm : mount_register_or_fallback(mount);
+}
+
 }  // namespace ocravel
