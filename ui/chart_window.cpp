@@ -22,10 +22,6 @@ namespace {
 
 constexpr int MARGIN = 6;
 
-QByteArray bytes_of(const std::string& text) {
-    return {text.data(), static_cast<qsizetype>(text.size())};
-}
-
 }  // namespace
 
 ChartWindow::ChartWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* parent)

@@ -1,7 +1,8 @@
 #pragma once
 // The one way the program writes a whole file of its own (profiles, results, step plans,
-// chart images, and every file after them): the old file stays unless the new one is
-// complete, and a failure says what the operating system said.
+// G-code, chart images, the user's gear): the old file stays unless the new one is complete,
+// and a failure says what the operating system said. Only QSettings writes its own file (the
+// recent profiles and last folders), which a lost write merely forgets.
 //
 // QSaveFile alone is not enough: it buffers small writes, and a write that fails inside
 // commit() (a full disk) is not seen, so the incomplete file replaces the old one. Here every

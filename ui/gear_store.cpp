@@ -66,8 +66,7 @@ std::optional<QString> GearStore::save(const Gear& next, Dialogs& dialogs) {
             .arg(shown_path(QFileInfo(path_).absolutePath()));
     }
     const std::string text = encode_gear(next, PLATFORM_LINE_ENDING);
-    if (auto error = dialogs.write_file(
-            path_, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+    if (auto error = dialogs.write_file(path_, bytes_of(text))) {
         return error;
     }
     gear_ = next;

@@ -10,6 +10,7 @@
 #include "focus_combo_box.h"
 #include "gear_store.h"
 #include "library/camera_bodies.h"
+#include "library/library_match.h"
 #include "library/objectives.h"
 #include "qt_text.h"
 
@@ -35,17 +36,6 @@ std::vector<Figure> figures_of(const GearRow& row) {
         figures.push_back({field, text});
     }
     return figures;
-}
-
-// The first of the user's rows whose figures the form holds.
-std::optional<std::size_t> matching_user_row(const FormState& form,
-                                             const std::vector<GearRow>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (form_holds(form, figures_of(rows[i]))) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 void set_help(QComboBox* combo, const char* help) {
@@ -165,7 +155,8 @@ void LibraryPickers::refresh() {
             return kind == GearKind::Objective ? entry_of(built_in, listed_objectives_)
                                                : entry_of(built_in);
         }
-        const auto mine = matching_user_row(form, rows_of(gear_->gear(), kind));
+        const auto& rows = rows_of(gear_->gear(), kind);
+        const auto mine = first_held(form, std::span<const GearRow>(rows), figures_of);
         return mine ? static_cast<int>(built_in_count(kind) + *mine) + 1 : 0;
     };
     show_entry(objective_, entry(GearKind::Objective, matching_objective(form)));

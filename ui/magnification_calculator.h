@@ -211,10 +211,9 @@ private:
     void _show_advice(const std::string& lines);
     void _refresh_stale();
     [[nodiscard]] bool _inputs_changed() const;  // since the last successful Calculate
-    // Tooltips and accessible descriptions (ui/magnification_calculator_help.cpp); the extension's
-    // follow its caption.
+    // Tooltips and accessible descriptions (ui/magnification_calculator_help.cpp); the
+    // extension's follow its caption with every refresh of what is used.
     void _apply_help();
-    void _update_extension_help();
     // A vertical scroll bar takes its width from the form's margins, not from the columns:
     // the window keeps its width and gets no horizontal scroll bar
     // (ui/magnification_calculator_scroll.cpp).

@@ -83,8 +83,7 @@ void MagnificationCalculator::_apply(const FormState& next) {
         if ((*caption)->text() != text) {
             (*caption)->setText(text);
             // The input is announced by its caption, so the name follows it (the key does not).
-            (*extension)->setAccessibleName(text.chopped(1));
-            _update_extension_help();
+            (*extension)->setAccessibleName(text.chopped(1));  // its help follows below
         }
     }
     // What the box holds now counts as committed: leaving it later must not run the optics

@@ -20,11 +20,6 @@ void MagnificationCalculator::_apply_help() {
             combo->setItemData(i, help, Qt::AccessibleDescriptionRole);
         }
     }
-    _update_extension_help();
-}
-
-void MagnificationCalculator::_update_extension_help() {
-    _refresh_use();  // its help follows the caption
 }
 
 }  // namespace ocravel

@@ -30,6 +30,7 @@
 #include "magnification_calculator.h"
 #include "pane_scroll_area.h"
 #include "plan/step_plan.h"
+#include "profile/recent_files.h"
 #include "qt_text.h"
 #include "result_label.h"
 
@@ -441,7 +442,8 @@ QWidget* MagnificationCalculator::_build_button_row() {
             recent->setObjectName(QStringLiteral("Recent Profiles"));
             recent->setAccessibleName(QStringLiteral("Recent Profiles"));
             recent->setToolTip(
-                QStringLiteral("Recent Profiles: the last 8 profiles loaded or saved"));
+                QStringLiteral("Recent Profiles: the last %1 profiles loaded or saved")
+                    .arg(RECENT_PROFILES_MAX));
             recent->setPopupMode(QToolButton::InstantPopup);
             recent->setArrowType(Qt::DownArrow);
             recent_menu_ = new QMenu(recent);

@@ -25,10 +25,6 @@ const FileDialogOptions PROFILE_FILES{QStringLiteral("json"),
                                       QStringLiteral("JSON files (*.json)")};
 const FileDialogOptions TEXT_FILES{QStringLiteral("txt"), QStringLiteral("Text files (*.txt)")};
 
-QByteArray bytes_of(const std::string& text) {
-    return {text.data(), static_cast<qsizetype>(text.size())};
-}
-
 }  // namespace
 
 void MagnificationCalculator::save_profile() {

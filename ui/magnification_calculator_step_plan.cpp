@@ -49,8 +49,7 @@ void MagnificationCalculator::_save_plan_document(bool gcode) {
         return;
     }
     const std::string& text = std::get<std::string>(plan);
-    if (const auto error = dialogs_->write_file(
-            *path, QByteArray(text.data(), static_cast<qsizetype>(text.size())))) {
+    if (const auto error = dialogs_->write_file(*path, bytes_of(text))) {
         dialogs_->critical(
             this, QStringLiteral("Save Error"),
             QStringLiteral("Could not save the %1 to %2: %3").arg(what, shown_path(*path), *error));
