@@ -251,7 +251,8 @@ private:
     std::optional<std::pair<QMargins, QMargins>> roomy_margins_;  // frame cell, frame inside
     std::vector<QPushButton*> buttons_;                           // in the row's order
     std::string advice_lines_;
-    std::optional<FormState> calculated_form_;       // of the last successful Calculate
+    std::optional<FormState> calculated_form_;  // of the last successful Calculate
+    bool applying_ = false;  // _apply is writing the form: the marks wait for its end
     std::optional<QString> typed_choice_committed_;  // the NA text whose commit has been handled
     std::optional<CalcResults> calculated_results_;  // the chart draws them
     ChartWindow* chart_ = nullptr;                   // made on first use

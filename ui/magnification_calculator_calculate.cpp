@@ -45,8 +45,8 @@ void MagnificationCalculator::_show_advice(const std::string& lines) {
 }
 
 void MagnificationCalculator::_refresh_stale() {
-    if (!advice_label_) {
-        return;  // the form is still being built
+    if (!advice_label_ || applying_) {
+        return;  // the form is still being built, or being written as a whole
     }
     std::string shown = advice_lines_;
     const FormState now = _snapshot();  // one read of the widgets for both marks

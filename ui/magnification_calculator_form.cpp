@@ -44,6 +44,10 @@ FormState MagnificationCalculator::_snapshot() const {
 }
 
 void MagnificationCalculator::_apply(const FormState& next) {
+    // Each widget written would refresh the marks for a form half written: once, at the end
+    // of the outermost write.
+    const bool outermost = !applying_;
+    applying_ = true;
     finite_required_mm_ = finite_required_extension_mm(next);
     for (const InputField& field : all_inputs) {
         const ValueHolder* holder = vars.find(field.label);
@@ -94,7 +98,10 @@ void MagnificationCalculator::_apply(const FormState& next) {
             typed_choice_committed_ = holder->combo()->currentText();
         }
     }
-    _refresh_use();  // the enabled states may have changed without a text changing
+    if (outermost) {
+        applying_ = false;
+        _refresh_stale();  // and the enabled states, which may have changed without a text
+    }
 }
 
 std::string MagnificationCalculator::_safe_get(std::string_view key,
