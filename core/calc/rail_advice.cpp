@@ -32,9 +32,7 @@ std::string stack_time_text(double seconds, double exposures, double each_s, boo
 }  // namespace
 
 std::optional<Rail> results_rail(const CalcResults& r) {
-    const ResultRows rows = result_rows(r);
-    return planned_rail(text_of_row(rows, result::STEP_MM), text_of_row(rows, result::DOF),
-                        text_of_row(rows, result::STEPS), r.rail);
+    return planned_rail(result_rows(r), r.rail);
 }
 
 std::optional<std::string> rail_step_line(const CalcResults& r) {

@@ -16,9 +16,7 @@ std::variant<StackChart, ChartGap> stack_chart(const CalcResults& r) {
     if (!r.rec_steps || !object_nm || *object_nm <= 0) {
         return ChartGap{"The stack needs a depth of field and an Object Scale (mm) above 0."};
     }
-    const auto rail =
-        planned_rail(text_of_row(rows, result::STEP_MM), text_of_row(rows, result::DOF),
-                     text_of_row(rows, result::STEPS), r.rail);
+    const auto rail = planned_rail(rows, r.rail);
     if (!rail) {
         return ChartGap{
             "The stack cannot be drawn: its step is not a finite number or it is "

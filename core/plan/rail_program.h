@@ -75,6 +75,13 @@ struct RailSetup {
 std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_mm,
                                  std::string_view steps, const RailSetup& setup);
 
+// The same from the result rows themselves.
+template <typename Rows>
+std::optional<Rail> planned_rail(const Rows& rows, const RailSetup& setup) {
+    return planned_rail(text_of_row(rows, result::STEP_MM), text_of_row(rows, result::DOF),
+                        text_of_row(rows, result::STEPS), setup);
+}
+
 // The backlash in whole nanometres; 0 without one, nothing when it does not fit.
 std::optional<std::int64_t> backlash_nm(const RailRig& rig);
 
