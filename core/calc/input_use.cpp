@@ -60,6 +60,20 @@ Reason finite_only(const UseContext& c) {
     return c.finite ? Reason() : Reason("used by a finite objective only");
 }
 
+// An input the field table gives to other rigs than this one, with the reason.
+Reason other_rig(const UseContext& c, const InputField& row) {
+    if (used_in_mode(row, c.in.lens_type)) {
+        return {};
+    }
+    if (row.finite_only) {
+        return finite_only(c);
+    }
+    if (c.camera) {
+        return objective_only(c);
+    }
+    return row.camera_only ? camera_only(c) : infinity_only(c);
+}
+
 Reason magnification(const UseContext& c) {
     if (!trimmed(c, Field::Magnification).empty()) {
         return {};
@@ -204,20 +218,14 @@ struct UseRule {
     Reason (*reason)(const UseContext&);
 };
 
-// One row per input whose use depends on the form; the others are always read as typed.
+// One row per input whose use depends on more than the rig it belongs to (the field table's
+// flags, above); the others are always read as typed.
 constexpr std::array USE_RULES{
     UseRule{Field::Magnification, magnification},
     UseRule{Field::Focal, focal},
     UseRule{Field::Extension, extension},
     UseRule{Field::FStop, fstop},
-    UseRule{Field::CloseUp, camera_only},
-    UseRule{Field::Teleconverter, camera_only},
-    UseRule{Field::PupilMagnification, camera_only},
-    UseRule{Field::LensOrientation, camera_only},
-    UseRule{Field::DofModel, camera_only},
     UseRule{Field::NA, objective_only},
-    UseRule{Field::DesignTube, infinity_only},
-    UseRule{Field::FieldNumber, objective_only},
     UseRule{Field::Tube, tube},
     UseRule{Field::TubeCloseup, tube_closeup},
     UseRule{Field::TubeCloseupUse, tube_closeup_use},
@@ -226,9 +234,6 @@ constexpr std::array USE_RULES{
     UseRule{Field::Overlap, overlap},
     UseRule{Field::RailFStop, rail_fstop},
     UseRule{Field::ObjectScale, object_scale},
-    UseRule{Field::Immersion, objective_only},
-    UseRule{Field::ImageDistance, finite_only},
-    UseRule{Field::ParfocalDistance, finite_only},
 };
 
 }  // namespace
@@ -240,6 +245,10 @@ std::vector<UnusedInput> unused_inputs(const FormState& form) {
                              !finite && closeup_is_tube_lens(in), finite};
     std::vector<UnusedInput> unused;
     const auto visit = [&](Field field) {
+        if (Reason reason = other_rig(context, field_of(field))) {
+            unused.push_back({field, std::move(*reason)});
+            return;
+        }
         for (const UseRule& rule : USE_RULES) {
             if (rule.field != field) {
                 continue;
