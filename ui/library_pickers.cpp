@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "dialogs.h"
+#include "fields/help_texts.h"
 #include "focus_combo_box.h"
 #include "gear_store.h"
 #include "library/camera_bodies.h"
@@ -38,9 +39,9 @@ std::vector<Figure> figures_of(const GearRow& row) {
     return figures;
 }
 
-void set_help(QComboBox* combo, const char* help) {
-    combo->setToolTip(QString::fromUtf8(help));
-    combo->setAccessibleDescription(QString::fromUtf8(help));
+void set_help(QComboBox* combo, std::string_view help) {
+    combo->setToolTip(qs(help));
+    combo->setAccessibleDescription(qs(help));
 }
 
 // The same for a drop-down that lists some of the rows (`listed`, in library order).
@@ -76,10 +77,7 @@ QComboBox* LibraryPickers::make(std::string_view name, int width_chars, QWidget*
 QComboBox* LibraryPickers::picker_before(Field field, QWidget* parent) {
     if (field == Field::Magnification && !objective_) {
         objective_ = make(OBJECTIVE, OBJECTIVE_WIDTH_CHARS, parent);
-        set_help(objective_,
-                 "Objectives by maker, series, magnification and NA. A pick fills in the "
-                 "magnification, the NA, the design tube lens, the working distance and the field "
-                 "number; \"Custom\" shows that the inputs match no row. Not stored in profiles.");
+        set_help(objective_, help_for(help::PICKERS, OBJECTIVE));
         list_objectives(LensType::Objective);
         connect(objective_, &QComboBox::activated, this, &LibraryPickers::pick_objective);
         connect(static_cast<FocusComboBox*>(objective_), &FocusComboBox::enter_pressed, this,
@@ -88,10 +86,7 @@ QComboBox* LibraryPickers::picker_before(Field field, QWidget* parent) {
     }
     if (field == Field::SensorW && !body_) {
         body_ = make(CAMERA_BODY, CAMERA_BODY_WIDTH_CHARS, parent);
-        set_help(body_,
-                 "Camera bodies by maker and model. A pick fills in the sensor width and height, "
-                 "the crop factor, the pixel size and the resolution; \"Custom\" shows that the "
-                 "inputs match no row. Not stored in profiles.");
+        set_help(body_, help_for(help::PICKERS, CAMERA_BODY));
         for (const CameraBodyRow& row : camera_bodies()) {
             body_->addItem(QString::fromStdString(camera_body_name(row)));
         }

@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "fields/help_texts.h"
 #include "library_pickers.h"
 #include "magnification_calculator.h"
 #include "qt_text.h"
@@ -112,6 +113,11 @@ QString MagnificationCalculator::keys_help_text() const {
             page += QStringLiteral(": ") + help;
         }
         page += QLatin1Char('\n');
+    }
+    page += QStringLiteral("\nLibraries\n");
+    for (const HelpText& picker : help::PICKERS) {
+        page += QLatin1Char('\n') + qs(picker.key) + QStringLiteral(": ") + qs(picker.text) +
+                QLatin1Char('\n');
     }
     return page;
 }

@@ -262,6 +262,18 @@ inline constexpr std::array RESULTS{
              "the exposures are one more."},
 };
 
+// The library drop-downs beside the inputs they fill, by their captions.
+inline constexpr std::array PICKERS{
+    HelpText{"Objective",
+             "Objectives by maker, series, magnification and NA. A pick fills in the "
+             "magnification, the NA, the design tube lens, the working distance and the field "
+             "number; \"Custom\" shows that the inputs match no row. Not stored in profiles."},
+    HelpText{"Camera Body",
+             "Camera bodies by maker and model. A pick fills in the sensor width and height, "
+             "the crop factor, the pixel size and the resolution; \"Custom\" shows that the "
+             "inputs match no row. Not stored in profiles."},
+};
+
 }  // namespace help
 
 // The help for `key` in `table`, or nothing.
