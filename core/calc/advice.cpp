@@ -199,6 +199,10 @@ void advise_rig(const CalcResults& r, StackingAdvice& a) {
     if (!r.camera_lens) {
         return;
     }
+    // The rig line writes the aperture as it was read: "f/-inf" is no aperture.
+    if (!checked(a, r.fstop_used, "The aperture of the rig", {aperture_of(r)})) {
+        return;
+    }
     RigParts rig{std::nullopt,    r.fstop_used, r.closeup_dpt,
                  r.teleconverter, r.reversed,   r.pupil_magnification};
     if (positive_finite(r.focal_mm)) {
@@ -373,6 +377,16 @@ void advise_finite_objective(const CalcResults& r, StackingAdvice& a) {
     }
     const FiniteRig& rig = *r.finite;
     const double percent = (rig.sensor_mm - rig.image_mm) / rig.image_mm * 100.0;
+    // Huge distances can overflow the thin lens's products: its line says no "inf".
+    const std::initializer_list<Driver> distances{{Field::ImageDistance, rig.image_mm},
+                                                  {Field::ParfocalDistance, rig.object_to_image_mm},
+                                                  {Field::Extension, rig.sensor_mm}};
+    for (const double figure : {rig.focal_mm, rig.object_to_image_mm, rig.sensor_mm, percent,
+                                rig.image_mm - rig.register_mm}) {
+        if (!checked(a, figure, "The finite objective's thin-lens model", distances)) {
+            return;
+        }
+    }
     a.lines.push_back(finite_line(rig.focal_mm, rig.object_to_image_mm, rig.sensor_mm, rig.image_mm,
                                   percent, rig.image_mm - rig.register_mm, rig.m_stated));
 }

@@ -3,26 +3,47 @@
 #include <cmath>
 
 #include "fields/field_text.h"
+#include "fields/quoted_text.h"
 #include "optics/optics.h"
 
 namespace ocravel {
+
+namespace {
+
+// A bound as people write it: 0.000001, 86400.
+std::string bound_text(double value) {
+    std::string text = format_fixed(value, 6);
+    while (text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+}  // namespace
 
 FieldReading read_field(const FormState& form, Field field, LensType mode) {
     const InputField& row = field_of(field);
     const std::string_view shown = input_text(form, field);
     FieldReading reading;
+    const auto fail_with = [&](std::string_view text, std::string_view is_what) {
+        std::string message;
+        message.append(row.label).append(": ").append(quote_input(text)).append(is_what);
+        reading.failure = CalcFailure{FailureKind::NotANumber, std::move(message)};
+    };
+    const auto fail = [&](std::string_view text, std::string_view what) {
+        fail_with(text, std::string(" is not ").append(what));
+    };
+    // Every input's text goes into the results file and the profile, used or not.
+    if (code_point_count(shown) > max_chars(row)) {
+        fail_with(shown, " is longer than " + std::to_string(max_chars(row)) + " characters");
+        return reading;
+    }
     if (!used_in_mode(row, mode)) {
         return reading;  // not part of this rig's calculation, whatever it holds
     }
-    const auto fail = [&](std::string_view text, std::string_view what) {
-        std::string message;
-        message.append(row.label)
-            .append(": ")
-            .append(quote_input(text))
-            .append(" is not ")
-            .append(what);
-        reading.failure = CalcFailure{FailureKind::NotANumber, std::move(message)};
-    };
     switch (row.read) {
         case ReadRule::Choice:
             reading.text = shown;
@@ -109,10 +130,14 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             }
             const bool above = row.read == ReadRule::AboveZero;
             const auto value = parse_decimal(text);
-            if (value && std::isfinite(*value) && (above ? *value > 0.0 : *value >= 0.0)) {
-                reading.number = value;
-            } else {
+            if (!(value && std::isfinite(*value) && (above ? *value > 0.0 : *value >= 0.0))) {
                 fail(text, above ? "a number above 0" : "a number of 0 or more");
+            } else if (row.range_max > 0.0 &&
+                       !(*value >= row.range_min && *value <= row.range_max)) {
+                fail(text, "a number from " + bound_text(row.range_min) + " to " +
+                               bound_text(row.range_max));
+            } else {
+                reading.number = value;
             }
             break;
         }
@@ -124,7 +149,14 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             for (const char c : text) {
                 if (c < 0x20 || c > 0x7E) {
                     fail(text, "one line of plain ASCII");
-                    break;
+                    return reading;
+                }
+            }
+            if (const auto problem = shutter_line_problem(text)) {
+                if (*problem == ShutterLineProblem::EndsProgram) {
+                    fail_with(text, " would end the rail's program at the first shot");
+                } else {
+                    fail(text, "one M-code with its parameters (P, S, Q, L, T, I, J, R, D, B, C)");
                 }
             }
             break;

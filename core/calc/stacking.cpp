@@ -234,6 +234,17 @@ std::variant<StackingPlan, CalcFailure> stacking_plan_step(std::optional<double>
     return plan;
 }
 
+namespace {
+
+CalcFailure stack_too_long_failure() {
+    return CalcFailure{FailureKind::StepCount,
+                       std::string(label::OBJECT_SCALE) +
+                           ": the stack would run the rail further than its " +
+                           format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0) + " m"};
+}
+
+}  // namespace
+
 std::variant<std::optional<RoundedRail>, CalcFailure> rail_rounding_step(
     std::optional<double> step_mm, std::optional<double> obj_scale_mm,
     std::optional<double> increment_um) {
@@ -254,9 +265,26 @@ std::variant<std::optional<RoundedRail>, CalcFailure> rail_rounding_step(
     }
     RoundedRail rail{std::get<RailStep>(rounded), 0.0};
     if (obj_scale_mm) {
-        rail.steps = rail_step_count(*obj_scale_mm, rail.step).value_or(0.0);
+        const auto count = rail_step_count(*obj_scale_mm, rail.step);
+        // A scale too deep to count is no one-shot plan.
+        if (!count && *obj_scale_mm > 0.0) {
+            return stack_too_long_failure();
+        }
+        rail.steps = count.value_or(0.0);
     }
     return std::optional(rail);
+}
+
+std::optional<CalcFailure> rail_travel_failure(const CalcResults& r) {
+    const auto beyond = [](double span_mm) { return !(span_mm <= RAIL_TRAVEL_MAX_MM); };
+    if (r.rec_steps && r.step_mm && beyond(*r.rec_steps * *r.step_mm)) {
+        return stack_too_long_failure();
+    }
+    if (r.rail.rounded &&
+        beyond(r.rail.rounded->steps * static_cast<double>(r.rail.rounded->step.step_pm()) / 1e9)) {
+        return stack_too_long_failure();
+    }
+    return std::nullopt;
 }
 
 std::variant<double, CalcFailure> diagonal_step(double sensor_w_mm, double sensor_h_mm) {
@@ -476,6 +504,17 @@ CalcOutcome compute(const CalcInputs& in) {
     // The advice is read beside the rows: its figures are held to the same rule.
     if (auto failure = advise(r).failure) {
         return *failure;
+    }
+    // Last, so that a figure that is no number at all is said first: the rail's reach.
+    if (r.step_mm && !(*r.step_mm <= RAIL_TRAVEL_MAX_MM)) {
+        return CalcFailure{FailureKind::StepCount,
+                           std::string(result::STEP_MM) + " is longer than the rail's " +
+                               format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0) +
+                               " m (it follows from " +
+                               std::string(field_of(driving_input(depth)).label) + ")"};
+    }
+    if (auto failure = rail_travel_failure(r)) {
+        return std::move(*failure);
     }
     return r;
 }

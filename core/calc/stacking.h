@@ -162,6 +162,9 @@ std::variant<std::optional<RoundedRail>, CalcFailure> rail_rounding_step(
     std::optional<double> step_mm, std::optional<double> obj_scale_mm,
     std::optional<double> increment_um);
 
+// A stack whose last shot lies further than the rail's travel (10 m) from its first.
+std::optional<CalcFailure> rail_travel_failure(const CalcResults& r);
+
 // The diagonal in mm; a failure when a finite side's square overflows.
 std::variant<double, CalcFailure> diagonal_step(double sensor_w_mm, double sensor_h_mm);
 

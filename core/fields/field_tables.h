@@ -101,6 +101,9 @@ struct InputField {
     std::string_view empty_means{};    // what an empty input stands for, when it has no default
     bool finite_only = false;          // read (and able to fail) for a finite objective only
     bool infinity_only = false;        // not read for a finite objective
+    // A number the rule reads must lie from `range_min` to `range_max` (when above 0).
+    double range_min = 0.0;
+    double range_max = 0.0;
 };
 
 // The choices of the drop-downs, by position.
@@ -262,6 +265,32 @@ constexpr InputField infinity_only(InputField field) {
     field.infinity_only = true;
     return field;
 }
+constexpr InputField within(InputField field, double min, double max) {
+    field.range_min = min;
+    field.range_max = max;
+    return field;
+}
+
+// What a rail can be asked to do: a feed above any stacking rail's (60 m/min) or below what
+// the G-code's six decimals of mm/min can write, a wait longer than a day, a backlash longer
+// than the rail's 10 m.
+inline constexpr double RAIL_SPEED_MIN_MM_S = 0.000001;
+inline constexpr double RAIL_SPEED_MAX_MM_S = 1000.0;
+inline constexpr double RAIL_WAIT_MAX_S = 86400.0;
+inline constexpr double RAIL_TRAVEL_MAX_MM = 10000.0;
+
+// How long an input's text may be: a shutter line is one short G-code line, a number has no
+// use for more digits than a double holds many times over, and a choice is a short name. The
+// bounds keep every document the program writes from these texts bounded too.
+inline constexpr std::size_t SHUTTER_LINE_MAX_CHARS = 60;
+inline constexpr std::size_t NUMBER_MAX_CHARS = 64;
+inline constexpr std::size_t TEXT_MAX_CHARS = 200;
+constexpr std::size_t max_chars(const InputField& field) {
+    if (field.read == ReadRule::Line) {
+        return SHUTTER_LINE_MAX_CHARS;
+    }
+    return field.kind == FieldKind::DropDown && !field.editable ? TEXT_MAX_CHARS : NUMBER_MAX_CHARS;
+}
 
 // Whether the calculation reads an input in a rig mode (an input it does not read cannot
 // fail and takes no default).
@@ -318,11 +347,16 @@ inline constexpr std::array all_inputs{
         drop_down(LensOrientation, label::LENS_ORIENTATION, 0, choices::LENS_ORIENTATION, 12))),
     added_later(camera_only(drop_down(DofModel, label::DOF_MODEL, 0, choices::DOF_MODEL, 20))),
     added_later(rail(text_field(RailIncrement, label::RAIL_INCREMENT, "", AboveZero))),
-    added_later(rail(text_field(Backlash, label::BACKLASH, "", NonNegative))),
-    added_later(rail(text_field(RailSpeed, label::RAIL_SPEED, "", AboveZero))),
-    added_later(rail(text_field(SettleTime, label::SETTLE_TIME, "", NonNegative))),
-    added_later(rail(text_field(ExposureTime, label::EXPOSURE_TIME, "", NonNegative))),
-    added_later(rail(text_field(ShotInterval, label::SHOT_INTERVAL, "", NonNegative))),
+    added_later(rail(
+        within(text_field(Backlash, label::BACKLASH, "", NonNegative), 0.0, RAIL_TRAVEL_MAX_MM))),
+    added_later(rail(within(text_field(RailSpeed, label::RAIL_SPEED, "", AboveZero),
+                            RAIL_SPEED_MIN_MM_S, RAIL_SPEED_MAX_MM_S))),
+    added_later(rail(
+        within(text_field(SettleTime, label::SETTLE_TIME, "", NonNegative), 0.0, RAIL_WAIT_MAX_S))),
+    added_later(rail(within(text_field(ExposureTime, label::EXPOSURE_TIME, "", NonNegative), 0.0,
+                            RAIL_WAIT_MAX_S))),
+    added_later(rail(within(text_field(ShotInterval, label::SHOT_INTERVAL, "", NonNegative), 0.0,
+                            RAIL_WAIT_MAX_S))),
     added_later(rail(drop_down(GcodeDialect, label::GCODE_DIALECT, 0, choices::GCODE_DIALECT, 10))),
     added_later(rail(drop_down(RailAxis, label::RAIL_AXIS, 0, choices::RAIL_AXIS, 4))),
     added_later(rail(text_field(ShutterOn, label::SHUTTER_ON, DIALECT_SHUTTER[0].on, Line))),

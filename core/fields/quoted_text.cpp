@@ -175,6 +175,15 @@ std::string cut_middle(std::string_view escaped, std::size_t max) {
     return out;
 }
 
+std::size_t code_point_count(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        // Every byte but a UTF-8 continuation byte starts a character of its own.
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
 std::string quoted_value(std::string_view text) {
     return cut_end(escape_text(text), VALUE_MAX_CODE_POINTS);
 }

@@ -24,6 +24,9 @@ std::string cut_end(std::string_view escaped, std::size_t max);
 // a file's name and the start of its folder both stay in view.
 std::string cut_middle(std::string_view escaped, std::size_t max);
 
+// How many characters a text holds: its code points, each byte that starts none counting one.
+std::size_t code_point_count(std::string_view text);
+
 // A value as a message quotes it: escaped, then at most 40 code points.
 std::string quoted_value(std::string_view text);
 

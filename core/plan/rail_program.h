@@ -31,6 +31,14 @@ struct RailRig {
     friend bool operator==(const RailRig&, const RailRig&) = default;
 };
 
+// What is wrong with a shutter line, if anything. A shutter line is written at every shot, so
+// it may only switch something: one M-code with parameters among P, S, Q, L, T, I, J, R, D, B
+// and C (letters either case, words with or without spaces), or nothing at all. A move, a
+// feed, a mode change, a line number, a `$` or `%` line or a comment would change the
+// program; M0, M1, M2, M30 and M60 would stop or end it.
+enum class ShutterLineProblem { NotAnMCode, EndsProgram };
+std::optional<ShutterLineProblem> shutter_line_problem(std::string_view line);
+
 // A speed or any of the times given: the stack can be timed.
 bool is_timed(const RailRig& rig);
 // Settle + exposure + interval, an empty time counting 0.

@@ -102,6 +102,15 @@ std::string quoted(std::string_view label) {
     return out;
 }
 
+// A text longer than its input takes would fail at Calculate; refused here, before it is applied.
+std::optional<ProfileError> too_long(const InputField& field, std::string_view text) {
+    if (code_point_count(text) <= max_chars(field)) {
+        return std::nullopt;
+    }
+    return ProfileError{quoted(field.label) + ": \"" + quoted_value(text) + "\" is longer than " +
+                        std::to_string(max_chars(field)) + " characters"};
+}
+
 }  // namespace
 
 std::string encode_profile(std::span<const ProfileMember> members, LineEnding ending) {
@@ -143,10 +152,16 @@ std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
                 return ProfileError{quoted(field.label) + ": " + describe(value) +
                                     " is not a text or a number"};
             }
+            if (auto error = too_long(field, value.text)) {
+                return std::move(*error);
+            }
             applied.push_back({std::string(field.label), value.text});
             continue;
         }
         if (field.editable) {
+            if (auto error = too_long(field, value.text)) {
+                return std::move(*error);
+            }
             if (auto typed = typed_choice(field, value, aperture_bound)) {
                 std::visit(
                     [&](auto& v) {

@@ -172,8 +172,59 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"zero_interval_is_fine", Field::ShotInterval, "0", ""},
         FailureCase{"shutter_line_with_a_break", Field::ShutterOn, "M8\nG0 Z10",
                     "Shutter On G-code: 'M8\\nG0 Z10' is not one line of plain ASCII"},
-        FailureCase{"increment_deeper_than_the_step", Field::RailIncrement, "20",
-                    "The step (8.43 \u03bcm) is finer than one rail increment (20 \u03bcm)"}),
+        // Beyond what a rail runs or a G-code line can write.
+        FailureCase{"speed_beyond_any_rail", Field::RailSpeed, "1e308",
+                    "Rail Speed (mm/s): '1e308' is not a number from 0.000001 to 1000"},
+        FailureCase{"speed_too_slow_for_a_feed", Field::RailSpeed, "1e-320",
+                    "Rail Speed (mm/s): '1e-320' is not a number from 0.000001 to 1000"},
+        FailureCase{"slowest_speed_is_fine", Field::RailSpeed, "0.000001", ""},
+        FailureCase{"fastest_speed_is_fine", Field::RailSpeed, "1000", ""},
+        FailureCase{"settle_longer_than_a_day", Field::SettleTime, "1e308",
+                    "Settle Time (s): '1e308' is not a number from 0 to 86400"},
+        FailureCase{"exposure_of_a_day_is_fine", Field::ExposureTime, "86400", ""},
+        FailureCase{"interval_past_a_day", Field::ShotInterval, "86400.5",
+                    "Shot Interval (s): '86400.5' is not a number from 0 to 86400"},
+        FailureCase{"backlash_longer_than_the_rail", Field::Backlash, "10000.5",
+                    "Backlash (mm): '10000.5' is not a number from 0 to 10000"},
+        // A shutter line switches something, and nothing else.
+        FailureCase{"shutter_line_at_its_bound", Field::ShutterOn,
+                    "M42 S1234567890123456789012345678901234567890123456789012345", ""},
+        FailureCase{"shutter_line_past_its_bound", Field::ShutterOn,
+                    "M42 S12345678901234567890123456789012345678901234567890123456",
+                    "Shutter On G-code: 'M42 S1234567890123456789012345678901234\u2026' is longer "
+                    "than 60 characters"},
+        FailureCase{"absolute_moves", Field::ShutterOn, "G90",
+                    "Shutter On G-code: 'G90' is not one M-code with its parameters (P, S, Q, L, "
+                    "T, I, J, R, D, B, C)"},
+        FailureCase{"program_end", Field::ShutterOff, "M2",
+                    "Shutter Off G-code: 'M2' would end the rail's program at the first shot"},
+        FailureCase{"program_end_with_zeros", Field::ShutterOff, "m030",
+                    "Shutter Off G-code: 'm030' would end the rail's program at the first shot"},
+        FailureCase{"trigger_with_parameters", Field::ShutterOn, "m42 P4 s255", ""},
+        FailureCase{"trigger_without_spaces", Field::ShutterOn, "M106S255", ""},
+        FailureCase{"empty_line", Field::ShutterOff, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Every kind of word or line that is not a switch fails; the message is the table's above.
+TEST(ShutterLine, TakesOneMCodeWithItsParametersOnly) {
+    for (const char* line : {"G0 Z-500", "$H", "%", "M8 ; fire", "(fire) M8", "N10 M8", "M8 F100",
+                             "M8 X1", "M8 P", "M", "8", "M-8", "M8 Z1", "M8 E5", "M117 hello"}) {
+        EXPECT_EQ(shutter_line_problem(line), ShutterLineProblem::NotAnMCode) << line;
+    }
+    for (const char* line : {"M0", "M1", "M2", "M30", "M60", "M00", "M002"}) {
+        EXPECT_EQ(shutter_line_problem(line), ShutterLineProblem::EndsProgram) << line;
+    }
+    for (const char* line : {"", "M8", "M9", "M240", "M3 S1000", "M62 P0", "M300 S440 P200",
+                             "M42 P-1.5 S.5", "M7 T1 Q2 L3 I4 J5 R6 D7 B8 C9", "M20"}) {
+        EXPECT_EQ(shutter_line_problem(line), std::nullopt) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    More, RailInputs,
+    ::testing::Values(FailureCase{
+        "increment_deeper_than_the_step", Field::RailIncrement, "20",
+        "The step (8.43 \u03bcm) is finer than one rail increment (20 \u03bcm)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Time ------------------------------------------------------------------------------

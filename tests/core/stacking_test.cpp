@@ -379,12 +379,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureKind::NotFinite,
                     "Field of View Width (mm) is not a finite number (it follows from Sensor "
                     "Width (mm))"},
+        // A number's text is bounded, so a megabyte of digits fails before it is read.
         FailureCase{"megabyte_of_digits_as_sensor_height",
                     from(startup_inputs,
                          [](FormState& in) { set(in, Field::SensorH, std::string(1 << 20, '9')); }),
-                    FailureKind::NotFinite,
-                    "Field of View Height (mm) is not a finite number (it follows from Sensor "
-                    "Height (mm))"},
+                    FailureKind::NotANumber,
+                    "Sensor Height (mm): '" + std::string(39, '9') +
+                        "\u2026' is longer than 64 characters"},
         FailureCase{
             "denormal_camera_magnification",
             from(camera_inputs, [](FormState& in) { set(in, Field::Magnification, "1e-320"); }),
@@ -448,11 +449,63 @@ INSTANTIATE_TEST_SUITE_P(
                              set(in, Field::RailFStop, "");
                          }),
                     FailureKind::NotFinite, "(it follows from F-stop)"},
-        FailureCase{"long_text_is_cut_to_forty",
+        FailureCase{
+            "long_text_is_cut_to_forty",
+            from(startup_inputs, [](FormState& in) { set(in, Field::Crop, std::string(64, 'x')); }),
+            FailureKind::NotANumber,
+            "Crop Factor: '" + std::string(39, 'x') + "\u2026' is not a number"},
+        // Every text is bounded, whether this rig uses it or not: it is written to the
+        // results file all the same.
+        FailureCase{
+            "shutter_line_one_past_its_bound",
+            from(startup_inputs,
+                 [](FormState& in) { set(in, Field::ShutterOn, "M42 S" + std::string(56, '1')); }),
+            FailureKind::NotANumber, "' is longer than 60 characters"},
+        FailureCase{
+            "unused_input_past_its_bound",
+            from(startup_inputs,
+                 [](FormState& in) { set(in, Field::Teleconverter, std::string(65, '1')); }),
+            FailureKind::NotANumber, "Teleconverter (\u00d7): '"},
+        // Figures of the advice stay finite too.
+        FailureCase{"f_stop_that_reads_as_minus_infinity",
+                    from(camera_inputs,
+                         [](FormState& in) {
+                             set(in, Field::FStop, "-1e400");
+                             set(in, Field::RailFStop, "");
+                         }),
+                    FailureKind::NotFinite,
+                    "The aperture of the rig is not a finite number (it follows from F-stop)"},
+        FailureCase{"finite_image_distance_whose_focal_length_overflows",
                     from(startup_inputs,
-                         [](FormState& in) { set(in, Field::Crop, std::string(100, 'x')); }),
-                    FailureKind::NotANumber,
-                    "Crop Factor: '" + std::string(39, 'x') + "\u2026' is not a number"},
+                         [](FormState& in) {
+                             choose(in, Field::LensType, LensType::FiniteObjective);
+                             set(in, Field::ImageDistance, "1e308");
+                         }),
+                    FailureKind::NotFinite,
+                    "The finite objective's thin-lens model is not a finite number (it follows "
+                    "from Objective Image Distance (mm))"},
+        // No silent one-shot plan: a scale too deep to count or to travel names the scale.
+        FailureCase{"huge_object_scale_with_a_rail_increment",
+                    from(startup_inputs,
+                         [](FormState& in) {
+                             set(in, Field::ObjectScale, "1e300");
+                             set(in, Field::RailIncrement, "1.25");
+                         }),
+                    FailureKind::StepCount,
+                    "Object Scale (mm): the stack would run the rail further than its 10 m"},
+        FailureCase{
+            "object_scale_beyond_the_rail",
+            from(startup_inputs, [](FormState& in) { set(in, Field::ObjectScale, "10001"); }),
+            FailureKind::StepCount,
+            "Object Scale (mm): the stack would run the rail further than its 10 m"},
+        FailureCase{"one_step_longer_than_the_rail",
+                    from(camera_inputs,
+                         [](FormState& in) {
+                             set(in, Field::FStop, "1e9");
+                             set(in, Field::RailFStop, "");
+                         }),
+                    FailureKind::StepCount,
+                    "Macro Step Size (mm) is longer than the rail's 10 m (it follows from F-stop)"},
         FailureCase{
             "magnification_ratio_with_zero",
             from(startup_inputs, [](FormState& in) { set(in, Field::Magnification, "1:0"); }),
