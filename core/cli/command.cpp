@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 
 #include <array>
+#include <cerrno>
 #include <sstream>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -121,8 +123,36 @@ bool is_command_argument(std::string_view first) {
     return false;
 }
 
+namespace {
+
+int run_unchecked(std::string_view program, std::span<const std::string> args, std::ostream& out,
+                  std::ostream& err);
+
+}  // namespace
+
 int run_command(std::string_view program, std::span<const std::string> args, std::ostream& out,
                 std::ostream& err) {
+    errno = 0;  // so that a failed write's own reason is the one said
+    const int code = run_unchecked(program, args, out, err);
+    out.flush();
+    if (!out) {
+        const int reason = errno;
+        err << program << ": could not write to standard output";
+        if (reason != 0) {
+            err << ": " << std::generic_category().message(reason);
+        }
+        err << '\n';
+        err.flush();
+        return EXIT_IO_ERROR;
+    }
+    err.flush();
+    return err ? code : EXIT_IO_ERROR;
+}
+
+namespace {
+
+int run_unchecked(std::string_view program, std::span<const std::string> args, std::ostream& out,
+                  std::ostream& err) {
     CLI::App app{
         "Ocravel: magnification, field of view, depth of field and the focus-stacking "
         "plan of a saved profile, without the window.",
@@ -182,6 +212,8 @@ int run_command(std::string_view program, std::span<const std::string> args, std
     }
     return print_document(Document::Results, results_path, out, err);
 }
+
+}  // namespace
 
 void use_binary_stdout() {
 #ifdef _WIN32

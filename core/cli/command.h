@@ -13,6 +13,7 @@ namespace ocravel {
 inline constexpr int EXIT_CALCULATION_FAILED = 1;
 inline constexpr int EXIT_PROFILE_REJECTED = 2;
 inline constexpr int EXIT_USAGE = 64;
+inline constexpr int EXIT_IO_ERROR = 74;  // standard output or error could not be written
 
 // Whether `ocravel`'s first argument asks for the command line; any other argument list
 // (none, a file name, Qt's own options) starts the window.
@@ -20,7 +21,9 @@ bool is_command_argument(std::string_view first);
 
 // Runs the command for `args` (without the program's name) and returns the exit code.
 // Documents go to `out` as bytes (the platform's line ending already in them); failures and
-// usage to `err`. Nothing is written to `out` on any failure.
+// usage to `err`. Nothing is written to `out` on any failure. A write to either stream that
+// fails (a full disk, a closed pipe) is one line on `err`, when it can still be written, and
+// EXIT_IO_ERROR.
 int run_command(std::string_view program, std::span<const std::string> args, std::ostream& out,
                 std::ostream& err);
 

@@ -131,5 +131,20 @@ for empty in "--results=" "--plan="; do
 done
 check empty_file_name_argument 64 '' 'the file name is empty' --results ""
 
+# A full disk: every command says so in one line on standard error and exits 74.
+for command in --results --plan --gcode --help --version; do
+    args=("$command")
+    [[ $command == --help || $command == --version ]] || args+=("$work/startup.json")
+    timeout 20 "$program" "${args[@]}" >/dev/full 2>"$work/err"
+    got=$?
+    if [[ $got -eq 74 ]] && [[ $(wc -l <"$work/err") -eq 1 ]] &&
+        grep -q 'could not write to standard output: No space left on device$' "$work/err"; then
+        passed=$((passed + 1))
+    else
+        echo "full_disk $command: exit $got, errors: $(head -3 "$work/err")"
+        failed=$((failed + 1))
+    fi
+done
+
 echo "cli: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

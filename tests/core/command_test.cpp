@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -217,6 +218,40 @@ TEST(CommandArguments, OnlyTheCommandsLeaveTheWindow) {
                             "--resultsx", "--planx", "-hx", ""}) {
         EXPECT_FALSE(is_command_argument(arg)) << arg;
     }
+}
+
+// A stream whose every write fails, as standard output does on a full disk.
+class FullBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(CommandOutput, AFailedWriteIsSaidAndExitsWithTheIoCode) {
+    const fs::path file = fs::temp_directory_path() / "command_test_full_output.json";
+    std::ofstream(file, std::ios::binary) << document_of(start_up());
+    const std::vector<std::vector<std::string>> commands{{"--results", file.string()},
+                                                         {"--plan", file.string()},
+                                                         {"--gcode", file.string()},
+                                                         {"--help"},
+                                                         {"--version"}};
+    for (const auto& args : commands) {
+        FullBuffer full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(run_command("ocravel-cli", args, out, err), EXIT_IO_ERROR) << args[0];
+        const std::string said = err.str();
+        EXPECT_EQ(said.rfind("ocravel-cli: could not write to standard output", 0), 0u)
+            << args[0] << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+    // Standard error itself full: a usage error cannot be said, and the code says so.
+    FullBuffer full;
+    std::ostream err(&full);
+    std::ostringstream out;
+    EXPECT_EQ(run_command("ocravel-cli", std::vector<std::string>{"--bogus"}, out, err),
+              EXIT_IO_ERROR);
+    fs::remove(file);
 }
 
 }  // namespace
