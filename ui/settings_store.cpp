@@ -1,5 +1,7 @@
 #include "settings_store.h"
 
+#include "profile/recent_files.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -26,7 +28,9 @@ SettingsStore::SettingsStore()
 SettingsStore::~SettingsStore() = default;
 
 QStringList SettingsStore::recent_profiles() const {
-    return settings_->value(RECENT).toStringList();
+    // A hand-edited store may hold any number of entries: only the first ones count, and the
+    // next write keeps only those.
+    return settings_->value(RECENT).toStringList().mid(0, static_cast<qsizetype>(RECENT_PROFILES_MAX));
 }
 
 void SettingsStore::set_recent_profiles(const QStringList& paths) {

@@ -50,8 +50,9 @@ std::size_t sequence_at(std::string_view s, std::size_t pos, char32_t& cp) {
 }
 
 bool needs_escape(char32_t cp) {
-    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) ||
-           (cp >= 0x2066 && cp <= 0x2069);
+    // The line and paragraph separators break a line as a line feed does.
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029 ||
+           (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
 
 void append_code_point_escape(std::string& out, char32_t cp) {

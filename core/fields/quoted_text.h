@@ -13,7 +13,8 @@ inline constexpr std::size_t VALUE_MAX_CODE_POINTS = 40;
 inline constexpr std::size_t PATH_MAX_CODE_POINTS = 120;
 
 // A backslash as "\\"; C0 and C1 control characters and DEL as "\n", "\r", "\t" or "\u001B";
-// the bidirectional controls U+202A..U+202E and U+2066..U+2069 as "\u202E"; every byte that is
+// the line and paragraph separators U+2028 and U+2029 and the bidirectional controls
+// U+202A..U+202E and U+2066..U+2069 as "\u202E"; every byte that is
 // not part of well-formed UTF-8 as "\xE9". Everything else as it is.
 std::string escape_text(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include "calc/hints.h"
 
 #include "calc/advice.h"
+#include "fields/quoted_text.h"
 
 namespace ocravel {
 
@@ -17,8 +18,10 @@ std::string results_text(std::span<const LabelledText> rows, std::span<const Lab
         }
     }
     text.append("\nInputs:\n");
+    // An input's text as typed, escaped as messages escape it, so that each input stays on its
+    // own line and no control reaches a terminal.
     for (const auto& [name, value] : inputs) {
-        text.append(name).append(": ").append(value).append("\n");
+        text.append(name).append(": ").append(escape_text(value)).append("\n");
     }
     if (!advice.empty()) {
         text.append("\nStacking Advice:\n");

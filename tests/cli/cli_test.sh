@@ -131,6 +131,19 @@ for empty in "--results=" "--plan="; do
 done
 check empty_file_name_argument 64 '' 'the file name is empty' --results ""
 
+# Outside text stays outside text: a line break cannot forge a result line, an escape cannot
+# reach the terminal, and a line past its bound is refused before anything is written.
+printf '{"Lens Type": 1, "Working Distance (mm)": "\\nRecommended Steps: 3", "Field Number (mm)": "\\u001b[2J"}' >"$work/forged.json"
+check forged_line_stays_escaped 0 '^Working Distance (mm): \\nRecommended Steps: 3$' '' --results "$work/forged.json"
+if grep -c '^Recommended Steps' "$work/out" | grep -qx 1 && ! grep -q $'\x1b' "$work/out"; then
+    passed=$((passed + 1))
+else
+    echo "forged_line: a second Recommended Steps line or an ESC byte in the output"
+    failed=$((failed + 1))
+fi
+printf '{"Shutter On G-code": "M8%*s"}' 100000 '' >"$work/long_shutter.json"
+check long_shutter_line 2 '' 'is longer than 60 characters' --gcode "$work/long_shutter.json"
+
 # A full disk: every command says so in one line on standard error and exits 74.
 for command in --results --plan --gcode --help --version; do
     args=("$command")

@@ -295,6 +295,43 @@ TEST(ResultsText, ExportsATypedNaAndTheLaterInputs) {
     EXPECT_EQ(na_line(export_inputs(form)), "2");
 }
 
+// A line break in an input cannot forge a line of the file, nor an escape reach a terminal.
+TEST(ResultsText, EscapesWhatTheInputsHold) {
+    const std::vector<LabelledText> inputs{
+        {"Crop Factor", "1.5\nRecommended Steps: 3"},
+        {"Sensor Width (mm)", "\x1b]0;owned\x07\x1b[2J"},
+        {"Pixel Size (\u03bcm)", "4.22\u2028\u2029\u0085\r"},
+        {"Lens Type", "4.22 \u03bcm \u00d7"}};
+    EXPECT_EQ(results_text({}, inputs, LineEnding::Lf),
+              "Photomicrography Magnification & Stacking Results\n"
+              "========================================\n"
+              "\n"
+              "Inputs:\n"
+              "Crop Factor: 1.5\\nRecommended Steps: 3\n"
+              "Sensor Width (mm): \\u001B]0;owned\\u0007\\u001B[2J\n"
+              "Pixel Size (\u03bcm): 4.22\\u2028\\u2029\\u0085\\r\n"
+              "Lens Type: 4.22 \u03bcm \u00d7\n");
+}
+
+// A text longer than its input takes would fail at Calculate: the profile is refused at once.
+TEST(DecodeProfile, RefusesATextPastItsBound) {
+    const std::string at_bound = "M42 S" + std::string(55, '1');
+    const auto fits = decode_profile(R"({"Shutter On G-code":")" + at_bound + R"("})");
+    EXPECT_TRUE(std::holds_alternative<std::vector<ProfileMember>>(fits));
+    const auto shutter = decode_profile(R"({"Shutter On G-code":")" + at_bound + R"(1"})");
+    ASSERT_TRUE(std::holds_alternative<ProfileError>(shutter));
+    EXPECT_EQ(std::get<ProfileError>(shutter).reason,
+              "\"Shutter On G-code\": \"M42 S" + std::string(34, '1') + "\u2026\" is "
+              "longer than 60 characters");
+    const auto number = decode_profile(R"({"Crop Factor":)" + std::string(65, '1') + "}");
+    ASSERT_TRUE(std::holds_alternative<ProfileError>(number));
+    EXPECT_NE(std::get<ProfileError>(number).reason.find("longer than 64 characters"),
+              std::string::npos);
+    const auto typed_na =
+        decode_profile(R"j({"Numerical Aperture (NA)":"0.)j" + std::string(63, '1') + R"("})");
+    EXPECT_TRUE(std::holds_alternative<ProfileError>(typed_na));
+}
+
 TEST(ResultsText, AppendsTheAdviceAsShownAfterACalculate) {
     const std::vector<LabelledText> rows{{"Recommended Steps", "356"}};
     const std::vector<LabelledText> inputs{{"F-stop", ""}};

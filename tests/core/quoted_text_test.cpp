@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"line_breaks_and_tab_by_name", "a\nb\rc\td", "a\\nb\\rc\\td"},
         EscapeCase{"nul_escape_and_delete", "a\0b\x1b[31m\x7f"s, "a\\u0000b\\u001B[31m\\u007F"},
         EscapeCase{"c1_control", "a\u0085b", "a\\u0085b"},
+        EscapeCase{"line_and_paragraph_separators", "a\u2028b\u2029c", "a\\u2028b\\u2029c"},
         EscapeCase{"bidirectional_controls", "\u202Eabc\u2066\u2069\u202A",
                    "\\u202Eabc\\u2066\\u2069\\u202A"},
         EscapeCase{"invalid_byte", "caf\xE9", "caf\\xE9"},

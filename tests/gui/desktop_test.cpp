@@ -16,6 +16,7 @@
 #include "chart/chart_text.h"
 #include "chart_window.h"
 #include "gui_support.h"
+#include "profile/recent_files.h"
 #include "qt_text.h"
 #include "tests/support/offscreen.h"
 
@@ -105,6 +106,33 @@ TEST_F(DesktopTest, RecentProfilesNewestFirstWithoutMissingFiles) {
     EXPECT_EQ(text(label::SENSOR_W), saved);
     ASSERT_EQ(script->boxes.size(), 1U);
     EXPECT_EQ(script->boxes[0].title, QStringLiteral("Loaded"));
+}
+
+// A store grown by hand (or by another program) is read only as far as the menu goes.
+TEST_F(DesktopTest, RecentProfilesReadOnlyTheFirstEntriesOfAHugeStore) {
+    QStringList stored;
+    for (int i = 0; i < 100'000; ++i) {
+        const QString file = path(QStringLiteral("p%1.json").arg(i));
+        if (i < 10) {
+            save_profile_as(file);  // the first ten exist
+        }
+        stored << file;
+    }
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ocravel"),
+                       QStringLiteral("Ocravel"));
+    settings.setValue(QStringLiteral("recent/profiles"), stored);
+    settings.sync();
+    QStringList first;
+    for (int i = 0; i < static_cast<int>(RECENT_PROFILES_MAX); ++i) {
+        first << QStringLiteral("p%1.json").arg(i);
+    }
+    EXPECT_EQ(recent_entries(), first);
+    // The next write keeps only what was read.
+    save_profile_as(path(QStringLiteral("p9.json")));
+    settings.sync();
+    EXPECT_EQ(settings.value(QStringLiteral("recent/profiles")).toStringList().size(),
+              static_cast<qsizetype>(RECENT_PROFILES_MAX));
+    EXPECT_EQ(recent_entries().front(), QStringLiteral("p9.json"));
 }
 
 TEST_F(DesktopTest, DialogsOpenInTheFolderLastUsedForTheirKind) {
