@@ -25,8 +25,8 @@ std::optional<QString> GearStore::load() {
     if (!QFileInfo::exists(path_)) {
         return std::nullopt;
     }
-    // The same bounded read as a profile: a regular file of at most 1 MiB.
-    const auto read = read_profile_file(std::filesystem::path(path_.toStdU16String()));
+    // A bounded read of its own: a regular file of at most 16 MiB.
+    const auto read = read_gear_file(std::filesystem::path(path_.toStdU16String()));
     QString reason;
     if (const auto* error = std::get_if<FileError>(&read)) {
         reason = QString::fromStdString(error->reason);
@@ -66,6 +66,13 @@ std::optional<QString> GearStore::save(const Gear& next, Dialogs& dialogs) {
             .arg(shown_path(QFileInfo(path_).absolutePath()));
     }
     const std::string text = encode_gear(next, PLATFORM_LINE_ENDING);
+    // A file the next start could not read would lose all of it: the old one stays.
+    if (text.size() > GEAR_MAX_BYTES) {
+        return QStringLiteral("it would be %1 bytes, more than a gear file holds (%2); the file "
+                              "is kept as it was")
+            .arg(text.size())
+            .arg(GEAR_MAX_BYTES);
+    }
     if (auto error = dialogs.write_file(path_, bytes_of(text))) {
         return error;
     }

@@ -1,5 +1,6 @@
 #include "profile/profile_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -31,6 +32,16 @@ FileError system_error(const std::string& what, const std::error_code& code) {
 }  // namespace
 
 std::variant<std::string, FileError> read_profile_file(const std::filesystem::path& path) {
+    return read_bounded_file(path, PROFILE_MAX_BYTES, "a profile");
+}
+
+std::variant<std::string, FileError> read_gear_file(const std::filesystem::path& path) {
+    return read_bounded_file(path, GEAR_MAX_BYTES, "a gear file");
+}
+
+std::variant<std::string, FileError> read_bounded_file(const std::filesystem::path& path,
+                                                       std::uintmax_t max_bytes,
+                                                       std::string_view what) {
     std::error_code code;
     const auto status = std::filesystem::status(path, code);
     if (code) {
@@ -46,21 +57,23 @@ std::variant<std::string, FileError> read_profile_file(const std::filesystem::pa
     }
     // One byte beyond the limit tells a file of exactly the limit from a larger one, without
     // trusting a size that can change between the look and the read.
-    std::string bytes(PROFILE_MAX_BYTES + 1, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // Read in pieces, so that a small file costs no buffer of the whole bound.
+    std::string bytes;
+    std::string piece(std::min<std::uintmax_t>(max_bytes + 1, 1 << 16), '\0');
+    while (bytes.size() <= max_bytes && file) {
+        const auto room = std::min<std::uintmax_t>(piece.size(), max_bytes + 1 - bytes.size());
+        file.read(piece.data(), static_cast<std::streamsize>(room));
+        bytes.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+    }
     if (file.bad()) {
         return system_error("it cannot be read", std::error_code(errno, std::generic_category()));
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (bytes.size() > PROFILE_MAX_BYTES) {
+    if (bytes.size() > max_bytes) {
         const auto size = std::filesystem::file_size(path, code);
-        const std::string shown = code || size <= PROFILE_MAX_BYTES
-                                      ? "more than " + std::to_string(PROFILE_MAX_BYTES)
-                                      : std::to_string(size);
-        return FileError{"it is too large to be a profile (" + shown +
-                         " bytes; a profile has at "
-                         "most " +
-                         std::to_string(PROFILE_MAX_BYTES) + ")"};
+        const std::string shown = code || size <= max_bytes ? "more than " + std::to_string(max_bytes)
+                                                            : std::to_string(size);
+        return FileError{"it is too large to be " + std::string(what) + " (" + shown + " bytes; " +
+                         std::string(what) + " has at most " + std::to_string(max_bytes) + ")"};
     }
     return bytes;
 }

@@ -37,6 +37,19 @@ protected:
     fs::path dir;
 };
 
+// The gear file has a bound of its own: what a profile may not be, the gear file may.
+TEST_F(ProfileFile, GearFileHasItsOwnLargerBound) {
+    const fs::path two_mib = file_of(2 * PROFILE_MAX_BYTES);
+    EXPECT_TRUE(std::holds_alternative<std::string>(read_gear_file(two_mib)));
+    EXPECT_TRUE(std::holds_alternative<FileError>(read_profile_file(two_mib)));
+    const auto at_limit = read_gear_file(file_of(GEAR_MAX_BYTES));
+    ASSERT_TRUE(std::holds_alternative<std::string>(at_limit)) << reason(at_limit);
+    EXPECT_EQ(std::get<std::string>(at_limit).size(), 16'777'216u);
+    EXPECT_EQ(reason(read_gear_file(file_of(GEAR_MAX_BYTES + 1))),
+              "it is too large to be a gear file (16777217 bytes; a gear file has at most "
+              "16777216)");
+}
+
 TEST_F(ProfileFile, ReadsUpToTheLimitAndRefusesOneByteMore) {
     const auto at_limit = read_profile_file(file_of(PROFILE_MAX_BYTES));
     ASSERT_TRUE(std::holds_alternative<std::string>(at_limit)) << reason(at_limit);

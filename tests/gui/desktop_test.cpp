@@ -16,6 +16,8 @@
 #include "chart/chart_text.h"
 #include "chart_window.h"
 #include "gui_support.h"
+#include "profile/gear_file.h"
+#include "profile/profile_file.h"
 #include "profile/recent_files.h"
 #include "qt_text.h"
 #include "tests/support/offscreen.h"
@@ -306,6 +308,34 @@ TEST_F(GearTest, MyObjectivesFollowTheBuiltInRowsOfEitherObjectiveKind) {
     emit objective->activated(index);
     EXPECT_EQ(text(label::MAGNIFICATION), QStringLiteral("7.5"));
     EXPECT_EQ(objective->currentText(), entry);
+}
+
+// Near its bound the gear file still loads; a save past it is refused and the file kept.
+TEST_F(GearTest, AGearFileNearItsBoundLoadsAndASavePastItIsRefused) {
+    Gear gear;
+    for (int i = 0; gear.camera_bodies.size() < 167; ++i) {
+        gear.camera_bodies.push_back({std::to_string(i) + std::string(100'000, 'b'), {}});
+    }
+    const std::string near = encode_gear(gear, PLATFORM_LINE_ENDING);
+    ASSERT_GT(near.size(), GEAR_MAX_BYTES - 100'000);
+    ASSERT_LE(near.size(), GEAR_MAX_BYTES);
+    QDir().mkpath(QFileInfo(gear_path()).absolutePath());
+    write(gear_path(), QByteArray::fromStdString(near));
+    script->boxes.clear();
+    window = std::make_unique<MagnificationCalculator>(
+        StartOptions{StartMode::Immediate, {}}, std::make_unique<ScriptedDialogs>(script));
+    EXPECT_TRUE(script->boxes.empty());  // no "Gear File" warning: it loaded
+    EXPECT_GT(body()->findText(QString::fromStdString(gear.camera_bodies[0].name) +
+                               QStringLiteral(" (mine)")),
+              0);
+
+    script->texts.push_back(QString(100'000, QLatin1Char('c')));
+    menu_action(QStringLiteral("Save as My Camera Body"))->trigger();
+    ASSERT_EQ(script->boxes.size(), 1U);
+    EXPECT_EQ(script->boxes[0].title, QStringLiteral("Save Error"));
+    EXPECT_TRUE(script->boxes[0].text.contains(QStringLiteral("more than a gear file holds")))
+        << script->boxes[0].text.toStdString();
+    EXPECT_EQ(read(gear_path()).toStdString(), near);
 }
 
 TEST_F(GearTest, ADamagedGearFileIsSetAsideWithAWarning) {
