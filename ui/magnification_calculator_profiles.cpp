@@ -165,7 +165,9 @@ void MagnificationCalculator::save_results() {
     }
     const std::string text = _results_export(PLATFORM_LINE_ENDING);
     if (const auto error = dialogs_->write_file(*path, bytes_of(text))) {
-        dialogs_->critical(this, QStringLiteral("Save Error"), *error);
+        dialogs_->critical(
+            this, QStringLiteral("Save Error"),
+            QStringLiteral("Could not save the results to %1: %2").arg(shown_path(*path), *error));
         return;
     }
     dialogs_->information(this, QStringLiteral("Saved"),

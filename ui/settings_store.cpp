@@ -30,7 +30,8 @@ SettingsStore::~SettingsStore() = default;
 QStringList SettingsStore::recent_profiles() const {
     // A hand-edited store may hold any number of entries: only the first ones count, and the
     // next write keeps only those.
-    return settings_->value(RECENT).toStringList().mid(0, static_cast<qsizetype>(RECENT_PROFILES_MAX));
+    return settings_->value(RECENT).toStringList().mid(0,
+                                                       static_cast<qsizetype>(RECENT_PROFILES_MAX));
 }
 
 void SettingsStore::set_recent_profiles(const QStringList& paths) {

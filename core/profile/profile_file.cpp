@@ -70,8 +70,9 @@ std::variant<std::string, FileError> read_bounded_file(const std::filesystem::pa
     }
     if (bytes.size() > max_bytes) {
         const auto size = std::filesystem::file_size(path, code);
-        const std::string shown = code || size <= max_bytes ? "more than " + std::to_string(max_bytes)
-                                                            : std::to_string(size);
+        const std::string shown = code || size <= max_bytes
+                                      ? "more than " + std::to_string(max_bytes)
+                                      : std::to_string(size);
         return FileError{"it is too large to be " + std::string(what) + " (" + shown + " bytes; " +
                          std::string(what) + " has at most " + std::to_string(max_bytes) + ")"};
     }

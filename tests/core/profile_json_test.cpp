@@ -297,11 +297,10 @@ TEST(ResultsText, ExportsATypedNaAndTheLaterInputs) {
 
 // A line break in an input cannot forge a line of the file, nor an escape reach a terminal.
 TEST(ResultsText, EscapesWhatTheInputsHold) {
-    const std::vector<LabelledText> inputs{
-        {"Crop Factor", "1.5\nRecommended Steps: 3"},
-        {"Sensor Width (mm)", "\x1b]0;owned\x07\x1b[2J"},
-        {"Pixel Size (\u03bcm)", "4.22\u2028\u2029\u0085\r"},
-        {"Lens Type", "4.22 \u03bcm \u00d7"}};
+    const std::vector<LabelledText> inputs{{"Crop Factor", "1.5\nRecommended Steps: 3"},
+                                           {"Sensor Width (mm)", "\x1b]0;owned\x07\x1b[2J"},
+                                           {"Pixel Size (\u03bcm)", "4.22\u2028\u2029\u0085\r"},
+                                           {"Lens Type", "4.22 \u03bcm \u00d7"}};
     EXPECT_EQ(results_text({}, inputs, LineEnding::Lf),
               "Photomicrography Magnification & Stacking Results\n"
               "========================================\n"
@@ -320,9 +319,10 @@ TEST(DecodeProfile, RefusesATextPastItsBound) {
     EXPECT_TRUE(std::holds_alternative<std::vector<ProfileMember>>(fits));
     const auto shutter = decode_profile(R"({"Shutter On G-code":")" + at_bound + R"(1"})");
     ASSERT_TRUE(std::holds_alternative<ProfileError>(shutter));
-    EXPECT_EQ(std::get<ProfileError>(shutter).reason,
-              "\"Shutter On G-code\": \"M42 S" + std::string(34, '1') + "\u2026\" is "
-              "longer than 60 characters");
+    EXPECT_EQ(std::get<ProfileError>(shutter).reason, "\"Shutter On G-code\": \"M42 S" +
+                                                          std::string(34, '1') +
+                                                          "\u2026\" is "
+                                                          "longer than 60 characters");
     const auto number = decode_profile(R"({"Crop Factor":)" + std::string(65, '1') + "}");
     ASSERT_TRUE(std::holds_alternative<ProfileError>(number));
     EXPECT_NE(std::get<ProfileError>(number).reason.find("longer than 64 characters"),

@@ -322,8 +322,8 @@ TEST_F(GearTest, AGearFileNearItsBoundLoadsAndASavePastItIsRefused) {
     QDir().mkpath(QFileInfo(gear_path()).absolutePath());
     write(gear_path(), QByteArray::fromStdString(near));
     script->boxes.clear();
-    window = std::make_unique<MagnificationCalculator>(
-        StartOptions{StartMode::Immediate, {}}, std::make_unique<ScriptedDialogs>(script));
+    window = std::make_unique<MagnificationCalculator>(StartOptions{StartMode::Immediate, {}},
+                                                       std::make_unique<ScriptedDialogs>(script));
     EXPECT_TRUE(script->boxes.empty());  // no "Gear File" warning: it loaded
     EXPECT_GT(body()->findText(QString::fromStdString(gear.camera_bodies[0].name) +
                                QStringLiteral(" (mine)")),

@@ -209,6 +209,18 @@ TEST_F(ProfileTest, SaveThatCannotWriteSaysSoAndKeepsTheOldFile) {
     press(text::SAVE_PROFILE);
     ASSERT_EQ(script->boxes.size(), 2u);
     EXPECT_EQ(script->boxes[1].title, "Save Error");
+
+    // Save Results names the file it could not write, as the other saves do.
+    script->boxes.clear();
+    write(path("results.txt"), "old results");
+    script->fail_write = QStringLiteral("disk full");
+    script->paths.push_back(path("results.txt"));
+    press(text::SAVE_RESULTS);
+    EXPECT_EQ(read(path("results.txt")), "old results");
+    ASSERT_EQ(script->boxes.size(), 1u);
+    EXPECT_EQ(script->boxes[0].title, "Save Error");
+    EXPECT_EQ(script->boxes[0].text,
+              "Could not save the results to " + path("results.txt") + ": disk full");
 }
 
 TEST_F(ProfileTest, CancelChangesAndShowsNothing) {

@@ -211,6 +211,8 @@ protected:
         EXPECT_EQ(script->boxes[0].kind, "critical");
         EXPECT_EQ(script->boxes[0].title, "Save Error");
         EXPECT_TRUE(script->boxes[0].text.contains(reason)) << script->boxes[0].text.toStdString();
+        EXPECT_TRUE(script->boxes[0].text.contains(save.file))
+            << script->boxes[0].text.toStdString();
         QFile after(path);
         ASSERT_TRUE(after.open(QIODevice::ReadOnly));
         EXPECT_EQ(after.readAll(), old);
