@@ -1,11 +1,18 @@
 // Per-call cost of the core: the calculation in both rigs, number reading and formatting,
-// profile encoding and decoding.
+// profile encoding and decoding, and the G-code of the largest plan beside a plain loop.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/advice.h"
 #include "calc/stacking.h"
 #include "fields/field_tables.h"
 #include "fields/field_text.h"
+#include "plan/rail_program.h"
 #include "profile/profile_json.h"
 #include "tests/support/fixtures.h"
 
@@ -76,6 +83,96 @@ void BM_DecodeProfile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeProfile);
+
+// --- The G-code of the largest plan against a plain loop writing the same bytes ------------
+
+// 99 999 steps of the start-up step (8.429 μm), timed, with a backlash: every line kind.
+struct LargestStack {
+    ocravel::Rail rail = *ocravel::rail_from_shown("0.008429", "0.012041", "99999");
+    ocravel::RailSetup setup = [] {
+        ocravel::RailSetup s;
+        s.rig.speed_mm_s = 2.0;
+        s.rig.settle_s = 0.5;
+        s.rig.interval_s = 0.25;
+        s.rig.backlash_mm = 0.2;
+        return s;
+    }();
+    std::int64_t backlash = 200'000;
+    std::vector<std::string> rig_lines{"rig: Microscope Objective (Infinity)"};
+};
+
+std::string program_of(const LargestStack& stack) {
+    return ocravel::gcode_program(stack.rail, stack.setup, stack.backlash, stack.rig_lines,
+                                  ocravel::LineEnding::Lf);
+}
+
+// What a C programmer would write: one snprintf per line into a growing buffer, the few lines
+// before and after the shots copied as they are.
+std::string reference_loop(const LargestStack& stack, std::string_view head,
+                           std::string_view tail) {
+    std::string out;
+    out.reserve(8 << 20);
+    out.append(head);
+    char line[96];
+    std::int64_t at = 0;
+    for (std::int64_t shot = 1; shot <= stack.rail.shots(); ++shot) {
+        const std::int64_t position = (shot - 1) * stack.rail.step_nm;
+        if (position != at) {
+            // The move in mm without trailing zeros: 0.008429.
+            int n = std::snprintf(line, sizeof line, "G1 Z%lld.%06lld",
+                                  static_cast<long long>((position - at) / 1'000'000),
+                                  static_cast<long long>((position - at) % 1'000'000));
+            while (line[n - 1] == '0') {
+                --n;
+            }
+            if (line[n - 1] == '.') {
+                --n;
+            }
+            out.append(line, static_cast<std::size_t>(n)).append(" F120\n");
+        }
+        at = position;
+        const int n = std::snprintf(line, sizeof line, "; shot %lld at %lld.%06lld mm\n",
+                                    static_cast<long long>(shot),
+                                    static_cast<long long>(position / 1'000'000),
+                                    static_cast<long long>(position % 1'000'000));
+        out.append(line, static_cast<std::size_t>(n));
+        out.append("G4 P0.5\nM8\nM9\nG4 P0.25\n");
+    }
+    out.append(tail);
+    return out;
+}
+
+void BM_GcodeLargestPlan(benchmark::State& state) {
+    const LargestStack stack;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string program = program_of(stack);
+        bytes = program.size();
+        benchmark::DoNotOptimize(program.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
+}
+BENCHMARK(BM_GcodeLargestPlan)->Unit(benchmark::kMillisecond);
+
+void BM_GcodeReferenceLoop(benchmark::State& state) {
+    const LargestStack stack;
+    const std::string program = program_of(stack);
+    const std::size_t first_shot = program.find("; shot 1 at");
+    const std::size_t back = program.find("; back to the first shot");
+    // The preamble up to the first shot and the tail from the return, as the program has them.
+    const std::string head = program.substr(0, first_shot);
+    const std::string tail = program.substr(back);
+    if (reference_loop(stack, head, tail) != program) {
+        state.SkipWithError("the reference loop does not write the program's bytes");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string out = reference_loop(stack, head, tail);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(program.size() * state.iterations()));
+}
+BENCHMARK(BM_GcodeReferenceLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

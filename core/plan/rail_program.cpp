@@ -228,28 +228,54 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
     // Feed in mm/min; a rail without a speed moves at the controller's own rapid rate.
     const std::string feed =
         rig.speed_mm_s ? " F" + trimmed_fixed(*rig.speed_mm_s * 60.0, 6) : std::string();
+    const std::string move_word = std::string(rig.speed_mm_s ? "G1 " : "G0 ") + std::string(axis);
+    // Every shot moves by one of a few distances (a step, or a step a nanometre off it when
+    // positions are rounded from picometres): their lines are made once.
+    std::int64_t cached_nm = 0;
+    std::string cached_move;
     const auto move = [&](std::int64_t nm) {
-        if (nm != 0) {
-            line(std::string(rig.speed_mm_s ? "G1 " : "G0 ") + std::string(axis) + mm_from_nm(nm) +
-                 feed);
+        if (nm == 0) {
+            return;
         }
+        if (nm != cached_nm || cached_move.empty()) {
+            cached_nm = nm;
+            cached_move = move_word + mm_from_nm(nm) + feed;
+            cached_move.append(eol);
+        }
+        text.append(cached_move);
     };
-    bool dwelt = false;
-    const auto dwell = [&](std::optional<double> seconds) {
-        dwelt = false;
+    // The waits are the same at every shot: each is its lines, made once ("" for none).
+    const auto wait_lines = [&](std::optional<double> seconds) {
+        std::string lines;
         if (!seconds || *seconds * 1000.0 < 0.5) {
-            return;  // nothing to wait for, to the millisecond
+            return lines;  // nothing to wait for, to the millisecond
         }
         if (marlin) {
-            line("M400");  // Marlin's G4 does not wait for the moves before it
-            line("G4 P" + format_fixed(*seconds * 1000.0, 0));
+            // Marlin's G4 does not wait for the moves before it.
+            lines.append("M400").append(eol).append("G4 P" + format_fixed(*seconds * 1000.0, 0));
         } else {
-            line("G4 P" + trimmed_fixed(*seconds, 3));
+            lines.append("G4 P" + trimmed_fixed(*seconds, 3));
         }
-        dwelt = true;
+        return lines.append(eol);
     };
+    const std::string settle = wait_lines(rig.settle_s);
+    const std::string exposure = wait_lines(rig.exposure_s);
+    const std::string interval = wait_lines(rig.interval_s);
     const std::string_view on = trim(rig.shutter_on);
     const std::string_view off = trim(rig.shutter_off);
+    // What follows the shot's comment line, the same at every shot.
+    std::string after_comment = settle;
+    if (!on.empty()) {
+        if (marlin && settle.empty()) {
+            after_comment.append("M400").append(eol);  // fire only once the rail has stopped
+        }
+        after_comment.append(on).append(eol);
+    }
+    after_comment.append(exposure);
+    if (!off.empty()) {
+        after_comment.append(off).append(eol);
+    }
+    after_comment.append(interval);
 
     line(std::string("; Ocravel focus stack for ") +
          std::string(choice_text(Field::GcodeDialect, rig.dialect)) + ", rail axis " +
@@ -273,24 +299,20 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
     line("G91");
     move(-backlash);
     move(backlash);
+    // One shot's lines at most: its move, its comment and what follows it.
+    const std::size_t per_shot =
+        move_word.size() + feed.size() + 24 + 48 + after_comment.size() + 2 * eol.size();
+    text.reserve(text.size() + per_shot * static_cast<std::size_t>(rail.shots()) + 256);
     std::int64_t at = 0;
     for (std::int64_t shot = 1; shot <= rail.shots(); ++shot) {
         const std::int64_t position = shot_position_nm(rail, shot);
         move(position - at);  // from the shot before: the differences add up to the position
         at = position;
-        line("; shot " + std::to_string(shot) + " at " + mm_text_from_nanometres(position) + " mm");
-        dwell(rig.settle_s);
-        if (!on.empty()) {
-            if (marlin && !dwelt) {
-                line("M400");  // fire only once the rail has stopped
-            }
-            line(on);
-        }
-        dwell(rig.exposure_s);
-        if (!off.empty()) {
-            line(off);
-        }
-        dwell(rig.interval_s);
+        text.append("; shot ");
+        append_whole(text, shot);
+        text.append(" at ");
+        append_mm_from_nanometres(text, position);
+        text.append(" mm").append(eol).append(after_comment);
     }
     line("; back to the first shot");
     move(-(at + backlash));

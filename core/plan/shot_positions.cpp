@@ -1,5 +1,6 @@
 #include "plan/shot_positions.h"
 
+#include <charconv>
 #include <limits>
 
 namespace ocravel {
@@ -23,17 +24,29 @@ bool push_digit(std::uint64_t& magnitude, char digit, std::uint64_t limit) {
     return true;
 }
 
-std::string fixed_from_nanometres(std::int64_t nm, std::int64_t unit, int decimals) {
+// Appended with std::to_chars and no temporary: the G-code writes one per shot.
+void append_fixed_from_nanometres(std::string& out, std::int64_t nm, std::uint64_t unit,
+                                  int decimals) {
     // The magnitude as unsigned, so that the most negative value has one too.
     const bool negative = nm < 0;
     const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(nm)
                                              : static_cast<std::uint64_t>(nm);
-    const auto u = static_cast<std::uint64_t>(unit);
-    std::string fraction = std::to_string(magnitude % u);
-    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
-    // Appended piece by piece: "-" + std::string trips a false -Wrestrict of g++ 12 at -O3.
-    std::string text = negative ? "-" : "";
-    text.append(std::to_string(magnitude / u)).append(".").append(fraction);
+    char digits[24];
+    if (negative) {
+        out.push_back('-');
+    }
+    const auto whole = std::to_chars(digits, digits + sizeof digits, magnitude / unit);
+    out.append(digits, whole.ptr);
+    out.push_back('.');
+    const auto fraction = std::to_chars(digits, digits + sizeof digits, magnitude % unit);
+    out.append(static_cast<std::size_t>(decimals) - static_cast<std::size_t>(fraction.ptr - digits),
+               '0');
+    out.append(digits, fraction.ptr);
+}
+
+std::string fixed_from_nanometres(std::int64_t nm, std::uint64_t unit, int decimals) {
+    std::string text;
+    append_fixed_from_nanometres(text, nm, unit, decimals);
     return text;
 }
 
@@ -90,6 +103,16 @@ std::optional<std::int64_t> whole_from_text(std::string_view text) {
         }
     }
     return static_cast<std::int64_t>(magnitude);
+}
+
+void append_mm_from_nanometres(std::string& out, std::int64_t nm) {
+    append_fixed_from_nanometres(out, nm, 1'000'000, 6);
+}
+
+void append_whole(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr);
 }
 
 std::string mm_text_from_nanometres(std::int64_t nm) {

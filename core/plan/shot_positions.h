@@ -22,6 +22,9 @@ std::optional<std::int64_t> whole_from_text(std::string_view text);
 // Nanometres as millimetres with 6 decimals and as micrometres with 3 ("3.000724",
 // "3000.724").
 std::string mm_text_from_nanometres(std::int64_t nm);
+// The same millimetre text appended to `out`, and a whole number with every digit.
+void append_mm_from_nanometres(std::string& out, std::int64_t nm);
+void append_whole(std::string& out, std::int64_t value);
 std::string um_text_from_nanometres(std::int64_t nm);
 
 // The rail of one stack: steps + 1 shots, `step_nm` apart, each covering `dof_nm`.
