@@ -27,6 +27,19 @@ enum class NoPlan {
     NoObjectScale,        // a depth of field, but no object scale to count steps over
 };
 
+// What the largest plan can take on disk: its inputs are bounded (a shutter line at most 60
+// characters, a move within the rail's 10 m, a feed up to 60 000 mm/min, a wait up to a day),
+// so each shot's lines are too. A G-code shot is at most its move (32 bytes with CR LF), its
+// comment (36), three Marlin waits (19 each), the M400 before the shutter (6) and two shutter
+// lines (62 each): 255; a plan row is at most 98 (its time up to 100 000 shots of 3 days each).
+inline constexpr std::int64_t GCODE_MAX_BYTES_PER_SHOT = 256;
+inline constexpr std::int64_t PLAN_MAX_BYTES_PER_SHOT = 100;
+inline constexpr std::int64_t DOCUMENT_HEAD_MAX_BYTES = 4096;  // the comment lines before
+inline constexpr std::int64_t GCODE_MAX_BYTES =
+    MAX_PLAN_SHOTS * GCODE_MAX_BYTES_PER_SHOT + DOCUMENT_HEAD_MAX_BYTES;
+inline constexpr std::int64_t PLAN_MAX_BYTES =
+    MAX_PLAN_SHOTS * PLAN_MAX_BYTES_PER_SHOT + DOCUMENT_HEAD_MAX_BYTES;
+
 inline constexpr std::string_view PLAN_BUTTON = "Save Step Plan";
 inline constexpr std::string_view NO_PLAN_TITLE = "No Step Plan";
 // Who reads the sentence: the window's "No Step Plan" box, or the command line, which has

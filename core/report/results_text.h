@@ -13,6 +13,11 @@
 
 namespace ocravel {
 
+// The most a results file made right after a Calculate can hold: every input is then within
+// its bound (at most 200 characters, each escaped to at most 6), beside 21 rows of finite
+// figures and the advice.
+inline constexpr std::size_t RESULTS_MAX_BYTES = 64 * 1024;
+
 // Header, a rule, every result row that has a text (display order), an empty line,
 // "Inputs:" and every input; then, when there is advice (after a Calculate), an empty line,
 // "Stacking Advice:" and its lines as shown. UTF-8, each line ended by `ending`.

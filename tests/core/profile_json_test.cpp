@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/stacking.h"
 #include "form/form_model.h"
 #include "report/results_text.h"
 #include "tests/support/fixtures.h"
@@ -310,6 +311,24 @@ TEST(ResultsText, EscapesWhatTheInputsHold) {
               "Sensor Width (mm): \\u001B]0;owned\\u0007\\u001B[2J\n"
               "Pixel Size (\u03bcm): 4.22\\u2028\\u2029\\u0085\\r\n"
               "Lens Type: 4.22 \u03bcm \u00d7\n");
+}
+
+// After a Calculate every input is within its bound, so the whole file is too: inputs this rig
+// does not read, full of what escapes longest, beside every row and the advice.
+TEST(ResultsText, ACalculatedFileStaysWithinItsStatedBound) {
+    FormState form = fixtures::startup_form();
+    for (const InputField& field : all_inputs) {
+        if (field.kind == FieldKind::Text && !used_in_mode(field, LensType::Objective)) {
+            form[field.id].text = std::string(max_chars(field), '\x01');
+        }
+    }
+    const auto outcome = compute(read_calc_inputs(form));
+    ASSERT_TRUE(std::holds_alternative<CalcResults>(outcome))
+        << std::get<CalcFailure>(outcome).message;
+    const std::string text =
+        calculated_results_text(form, std::get<CalcResults>(outcome), LineEnding::CrLf);
+    EXPECT_NE(text.find("\\u0001\\u0001"), std::string::npos);
+    EXPECT_LE(text.size(), RESULTS_MAX_BYTES);
 }
 
 // A text longer than its input takes would fail at Calculate: the profile is refused at once.

@@ -13,6 +13,7 @@
 #include "form/form_model.h"
 #include "plan/step_plan.h"
 #include "profile/profile_json.h"
+#include "report/results_text.h"
 #include "tests/support/fixtures.h"
 
 namespace ocravel {
@@ -405,6 +406,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "G0 Y-0.015\n"
                   "G90\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The largest plan with every line at its longest stays within the bounds the README states.
+TEST(Gcode, TheLargestPlanStaysWithinItsStatedBounds) {
+    FormState form = pick(start_up(), Field::GcodeDialect, index_of(GcodeDialect::Marlin));
+    const std::string shutter = "M42 P-1.000000 S" + std::string(44, '9');
+    for (const auto& [field, text] : std::initializer_list<std::pair<Field, std::string>>{
+             {Field::ObjectScale, "842.855"},  // 99 999 steps of 8.4286 μm
+             {Field::RailSpeed, "999.999999"},
+             {Field::Backlash, "9999.999999"},
+             {Field::SettleTime, "86399.999"},
+             {Field::ExposureTime, "86399.999"},
+             {Field::ShotInterval, "86399.999"},
+             {Field::ShutterOn, shutter},
+             {Field::ShutterOff, shutter}}) {
+        form = type_text(form, field, text);
+    }
+    const auto outcome = compute(read_calc_inputs(form));
+    ASSERT_TRUE(std::holds_alternative<CalcResults>(outcome))
+        << std::get<CalcFailure>(outcome).message;
+    const auto& results = std::get<CalcResults>(outcome);
+    ASSERT_EQ(results.rec_steps, 99'999.0);
+    const auto rows = display_rows(results);
+    const std::string_view lens = input_text(form, Field::LensType);
+    const auto gcode = gcode_plan(rows, lens, true, LineEnding::CrLf, results.rail);
+    const auto plan = step_plan(rows, lens, true, LineEnding::CrLf, results.rail);
+    ASSERT_TRUE(std::holds_alternative<std::string>(gcode));
+    ASSERT_TRUE(std::holds_alternative<std::string>(plan));
+    const auto gcode_bytes = static_cast<std::int64_t>(std::get<std::string>(gcode).size());
+    const auto plan_bytes = static_cast<std::int64_t>(std::get<std::string>(plan).size());
+    EXPECT_GT(gcode_bytes, GCODE_MAX_BYTES * 8 / 10);  // the bound is a close one
+    EXPECT_LE(gcode_bytes, GCODE_MAX_BYTES);
+    EXPECT_LE(plan_bytes, PLAN_MAX_BYTES);
+}
 
 // Whole nanometres from a move's "Z-0.0075"-style millimetres, by integers alone.
 std::int64_t move_nm(const std::string& line) {
