@@ -9,6 +9,7 @@
 #include "chart_canvas.h"
 #include "chart_window.h"
 #include "magnification_calculator.h"
+#include "settings_store.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/offscreen.h"
 
@@ -21,9 +22,10 @@ ocravel::CalcResults startup_results() {
 void BM_OpenChartWindow(benchmark::State& state) {
     ocravel::MagnificationCalculator main(ocravel::StartOptions{ocravel::StartMode::Immediate, {}});
     ocravel::QtDialogs dialogs;
+    ocravel::SettingsStore settings;
     const ocravel::CalcResults results = startup_results();
     for (auto _ : state) {
-        auto* chart = new ocravel::ChartWindow(dialogs, &main);
+        auto* chart = new ocravel::ChartWindow(dialogs, settings, &main);
         chart->show_results(results);
         chart->open();
         chart->canvas()->repaint();  // the first paint, done now rather than on the next loop turn

@@ -11,5 +11,6 @@ build/bench/bench_core --benchmark_min_time=0.2
 build/bench/bench_calculate --benchmark_min_time=0.2 2>/dev/null
 build/bench/bench_chart --benchmark_min_time=0.2 2>/dev/null
 bash bench/cli_figures.sh build/bench 20
+bash bench/gcode_figures.sh build/bench 20
 bash bench/startup_figures.sh build/bench "${1:-7}"
 bash bench/startup_figures.sh build/bench "${1:-7}" --breakdown

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for SECONDS (default 30) on its
 # committed seed corpus. New inputs go to build/fuzz/corpus/, crashes to build/fuzz/crashes/.
-#   bash scripts/fuzz.sh [SECONDS] [TARGET ...]     targets: decimal format profile compute
+#   bash scripts/fuzz.sh [SECONDS] [TARGET ...]     targets: decimal format profile compute gcode gear
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(decimal format profile compute)
+[[ ${#targets[@]} -gt 0 ]] || targets=(decimal format profile compute gcode gear)
 
 bash scripts/setup.sh fuzz
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,0 +1,145 @@
+// The G-code writer: for any rail within what the calculation lets through, the program it
+// writes is read back by its own lines. Every shot's comment comes where the moves before it
+// have put the rail, the moves add up to zero, nothing but the known lines appears, and the
+// size stays within the stated bound.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fields/field_text.h"
+#include "plan/rail_program.h"
+#include "plan/shot_positions.h"
+#include "plan/step_plan.h"
+
+namespace {
+
+// Bytes taken from the front of the input, zero once it runs out.
+struct Bytes {
+    std::string_view data;
+    std::uint64_t take(int count) {
+        std::uint64_t value = 0;
+        for (int i = 0; i < count; ++i) {
+            value = value << 8;
+            if (!data.empty()) {
+                value |= static_cast<unsigned char>(data.front());
+                data.remove_prefix(1);
+            }
+        }
+        return value;
+    }
+    // A number from 0 to 1, from eight bytes.
+    double fraction() { return static_cast<double>(take(4)) / 4294967295.0; }
+    std::optional<double> maybe(double max) {
+        if (take(1) % 2 == 0) {
+            return std::nullopt;
+        }
+        return fraction() * max;
+    }
+    // A shutter line: the rest of a byte-counted piece, kept only when it is one.
+    std::string line() {
+        const auto length = static_cast<std::size_t>(take(1) % 61);
+        std::string text(data.substr(0, length));
+        data.remove_prefix(std::min(length, data.size()));
+        for (const char c : text) {
+            if (c < 0x20 || c > 0x7E) {
+                return "M8";
+            }
+        }
+        return ocravel::shutter_line_problem(text) ? "M8" : text;
+    }
+};
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fputs(why.c_str(), stderr);
+    std::fputc('\n', stderr);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in{std::string_view(reinterpret_cast<const char*>(data), size)};
+    const auto steps = static_cast<std::int64_t>(in.take(2) % 3000);
+    const auto dof_nm = static_cast<std::int64_t>(in.take(4));
+    const bool from_picometres = in.take(1) % 2 == 1;
+    std::optional<ocravel::Rail> rail;
+    if (from_picometres) {
+        // A step of whole increments, up to the rail's 10 m over all the steps.
+        const auto step_pm = static_cast<std::int64_t>(
+            1 + in.take(6) % static_cast<std::uint64_t>(10'000'000'000'000LL / (steps + 1)));
+        rail = ocravel::rail_from_picometres(step_pm, dof_nm, steps);
+    } else {
+        const auto step_nm = static_cast<std::int64_t>(
+            in.take(5) % static_cast<std::uint64_t>(10'000'000'000LL / (steps + 1)));
+        rail = ocravel::rail_from_shown(ocravel::mm_text_from_nanometres(step_nm),
+                                        ocravel::mm_text_from_nanometres(dof_nm),
+                                        std::to_string(steps));
+    }
+    if (!rail) {
+        return 0;
+    }
+    ocravel::RailSetup setup;
+    ocravel::RailRig& rig = setup.rig;
+    rig.dialect = in.take(1) % 2 ? ocravel::GcodeDialect::Marlin : ocravel::GcodeDialect::Grbl;
+    rig.axis = static_cast<ocravel::RailAxis>(in.take(1) % 4);
+    if (in.take(1) % 2) {
+        rig.speed_mm_s = ocravel::RAIL_SPEED_MIN_MM_S +
+                         in.fraction() * (ocravel::RAIL_SPEED_MAX_MM_S - ocravel::RAIL_SPEED_MIN_MM_S);
+    }
+    rig.settle_s = in.maybe(ocravel::RAIL_WAIT_MAX_S);
+    rig.exposure_s = in.maybe(ocravel::RAIL_WAIT_MAX_S);
+    rig.interval_s = in.maybe(ocravel::RAIL_WAIT_MAX_S);
+    rig.shutter_on = in.line();
+    rig.shutter_off = in.line();
+    const auto backlash =
+        static_cast<std::int64_t>(in.take(5) % static_cast<std::uint64_t>(10'000'000'001LL));
+    const auto ending = in.take(1) % 2 ? ocravel::LineEnding::CrLf : ocravel::LineEnding::Lf;
+
+    const std::string program = ocravel::gcode_program(*rail, setup, backlash, {}, ending);
+    if (static_cast<std::int64_t>(program.size()) >
+        rail->shots() * ocravel::GCODE_MAX_BYTES_PER_SHOT + ocravel::DOCUMENT_HEAD_MAX_BYTES) {
+        fail("the program is larger than its bound");
+    }
+    const std::string_view eol = ending == ocravel::LineEnding::CrLf ? "\r\n" : "\n";
+    const std::string axis(ocravel::choice_text(ocravel::Field::RailAxis, rig.axis));
+    const std::string move_word = std::string(rig.speed_mm_s ? "G1 " : "G0 ") + axis;
+    std::int64_t at = 0;
+    std::int64_t shots = 0;
+    std::string_view rest = program;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(eol);
+        if (end == std::string_view::npos) {
+            fail("a line without its ending");
+        }
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end + eol.size());
+        if (line.starts_with(move_word)) {
+            std::string_view mm = line.substr(move_word.size());
+            mm = mm.substr(0, mm.find(' '));
+            const auto nm = ocravel::nanometres_from_mm_text(mm);
+            if (!nm || *nm == 0) {
+                fail("a move that is no whole nanometres: " + std::string(line));
+            }
+            at += *nm;
+        } else if (line.starts_with("; shot ")) {
+            ++shots;
+            if (at != ocravel::shot_position_nm(*rail, shots) ||
+                line != "; shot " + std::to_string(shots) + " at " +
+                            ocravel::mm_text_from_nanometres(at) + " mm") {
+                fail("shot " + std::to_string(shots) + " is not where the moves put it");
+            }
+        } else if (!(line.starts_with(";") || line == "G21" || line == "G91" || line == "G90" ||
+                     line == "M400" || line.starts_with("G4 P") || line == ocravel::trim(rig.shutter_on) ||
+                     line == ocravel::trim(rig.shutter_off))) {
+            fail("a line the program does not write: " + std::string(line));
+        }
+    }
+    if (shots != rail->shots() || at != 0) {
+        fail("not every shot, or not back at the first");
+    }
+    return 0;
+}
