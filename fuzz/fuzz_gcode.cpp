@@ -87,8 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig.dialect = in.take(1) % 2 ? ocravel::GcodeDialect::Marlin : ocravel::GcodeDialect::Grbl;
     rig.axis = static_cast<ocravel::RailAxis>(in.take(1) % 4);
     if (in.take(1) % 2) {
-        rig.speed_mm_s = ocravel::RAIL_SPEED_MIN_MM_S +
-                         in.fraction() * (ocravel::RAIL_SPEED_MAX_MM_S - ocravel::RAIL_SPEED_MIN_MM_S);
+        rig.speed_mm_s =
+            ocravel::RAIL_SPEED_MIN_MM_S +
+            in.fraction() * (ocravel::RAIL_SPEED_MAX_MM_S - ocravel::RAIL_SPEED_MIN_MM_S);
     }
     rig.settle_s = in.maybe(ocravel::RAIL_WAIT_MAX_S);
     rig.exposure_s = in.maybe(ocravel::RAIL_WAIT_MAX_S);
@@ -133,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fail("shot " + std::to_string(shots) + " is not where the moves put it");
             }
         } else if (!(line.starts_with(";") || line == "G21" || line == "G91" || line == "G90" ||
-                     line == "M400" || line.starts_with("G4 P") || line == ocravel::trim(rig.shutter_on) ||
+                     line == "M400" || line.starts_with("G4 P") ||
+                     line == ocravel::trim(rig.shutter_on) ||
                      line == ocravel::trim(rig.shutter_off))) {
             fail("a line the program does not write: " + std::string(line));
         }
