@@ -136,7 +136,7 @@ std::string reference_loop(const LargestStack& stack, std::string_view head,
                                     static_cast<long long>(position / 1'000'000),
                                     static_cast<long long>(position % 1'000'000));
         out.append(line, static_cast<std::size_t>(n));
-        out.append("G4 P0.5\nM8\nM9\nG4 P0.25\n");
+        out.append("G4 P0.5\nM8\nG4 P0.2\nM9\nG4 P0.25\n");
     }
     out.append(tail);
     return out;

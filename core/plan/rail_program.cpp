@@ -108,8 +108,31 @@ bool is_timed(const RailRig& rig) {
     return rig.speed_mm_s || rig.settle_s || rig.exposure_s || rig.interval_s;
 }
 
+namespace {
+
+// A wait to the millisecond, as both dialects write it (ties to even, as the text would be).
+std::int64_t written_ms(std::optional<double> seconds) {
+    if (!seconds || !(*seconds >= 0.0)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(std::nearbyint(*seconds * 1000.0));
+}
+
+}  // namespace
+
+ShotWaits shot_waits(const RailRig& rig) {
+    ShotWaits waits{written_ms(rig.settle_s), written_ms(rig.exposure_s),
+                    written_ms(rig.interval_s), false};
+    if (!rig.exposure_s && !trim(rig.shutter_on).empty()) {
+        waits.exposure_ms = SHUTTER_HOLD_MS;
+        waits.held = true;
+    }
+    return waits;
+}
+
 double shot_cycle_s(const RailRig& rig) {
-    return given(rig.settle_s) + given(rig.exposure_s) + given(rig.interval_s);
+    const ShotWaits waits = shot_waits(rig);
+    return static_cast<double>(waits.settle_ms + waits.exposure_ms + waits.interval_ms) / 1000.0;
 }
 
 std::variant<RailStep, RoundingProblem> round_to_increments(double step_mm, double increment_um) {
@@ -245,22 +268,23 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
         text.append(cached_move);
     };
     // The waits are the same at every shot: each is its lines, made once ("" for none).
-    const auto wait_lines = [&](std::optional<double> seconds) {
+    const auto wait_lines = [&](std::int64_t ms) {
         std::string lines;
-        if (!seconds || *seconds * 1000.0 < 0.5) {
+        if (ms <= 0) {
             return lines;  // nothing to wait for, to the millisecond
         }
         if (marlin) {
             // Marlin's G4 does not wait for the moves before it.
-            lines.append("M400").append(eol).append("G4 P" + format_fixed(*seconds * 1000.0, 0));
+            lines.append("M400").append(eol).append("G4 P" + std::to_string(ms));
         } else {
-            lines.append("G4 P" + trimmed_fixed(*seconds, 3));
+            lines.append("G4 P" + trimmed_fixed(static_cast<double>(ms) / 1000.0, 3));
         }
         return lines.append(eol);
     };
-    const std::string settle = wait_lines(rig.settle_s);
-    const std::string exposure = wait_lines(rig.exposure_s);
-    const std::string interval = wait_lines(rig.interval_s);
+    const ShotWaits waits = shot_waits(rig);
+    const std::string settle = wait_lines(waits.settle_ms);
+    const std::string exposure = wait_lines(waits.exposure_ms);
+    const std::string interval = wait_lines(waits.interval_ms);
     const std::string_view on = trim(rig.shutter_on);
     const std::string_view off = trim(rig.shutter_off);
     // What follows the shot's comment line, the same at every shot.
@@ -294,6 +318,10 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
          " shots");
     if (backlash > 0) {
         line("; backlash " + mm_from_nm(backlash) + " mm: every shot is approached forwards");
+    }
+    if (waits.held) {
+        line("; no exposure time: the shutter is held on for " +
+             trimmed_fixed(static_cast<double>(SHUTTER_HOLD_MS) / 1000.0, 3) + " s at each shot");
     }
     line("G21");
     line("G91");

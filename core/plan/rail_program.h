@@ -41,7 +41,23 @@ std::optional<ShutterLineProblem> shutter_line_problem(std::string_view line);
 
 // A speed or any of the times given: the stack can be timed.
 bool is_timed(const RailRig& rig);
-// Settle + exposure + interval, an empty time counting 0.
+
+// How long the shutter line stays on when no exposure time is given: a release needs a
+// pulse it can see, not the millisecond between two lines.
+inline constexpr std::int64_t SHUTTER_HOLD_MS = 200;
+
+// The waits of each shot as the program writes them: whole milliseconds (GRBL's seconds to 3
+// decimals, Marlin's milliseconds), an empty time none, the exposure the shutter's hold when
+// a shutter line fires and no exposure time is given.
+struct ShotWaits {
+    std::int64_t settle_ms = 0;
+    std::int64_t exposure_ms = 0;
+    std::int64_t interval_ms = 0;
+    bool held = false;  // the exposure is the shutter's hold
+};
+ShotWaits shot_waits(const RailRig& rig);
+
+// Settle + exposure + interval as written, in seconds.
 double shot_cycle_s(const RailRig& rig);
 
 // A rail step of whole increments, in picometres so that a microstep such as 0.3125 μm is

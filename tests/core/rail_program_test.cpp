@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -247,6 +249,60 @@ TEST(StackTime, SmallPlanByHand) {
     EXPECT_EQ(stack_seconds(rail, rig, backlash), 9.0);  // 8.75, travel not counted
     EXPECT_DOUBLE_EQ(shot_start_s(rail, rig, backlash, 3), 3.5);
 }
+
+// What each shot waits is what the program writes: whole milliseconds in either dialect, and
+// a shutter held on for 0.2 s when no exposure time is given; the stack time counts the same.
+struct WaitsCase {
+    const char* name;
+    GcodeDialect dialect;
+    std::optional<double> settle_s;
+    std::optional<double> exposure_s;
+    const char* shutter_on;
+    const char* shot_block;  // the lines after the first shot's comment
+    double cycle_s;
+};
+
+class ShotWaitsWritten : public ::testing::TestWithParam<WaitsCase> {};
+
+TEST_P(ShotWaitsWritten, AsTheProgramWritesThemAndTheStackTimeCounts) {
+    const auto& c = GetParam();
+    RailRig rig;
+    rig.dialect = c.dialect;
+    rig.settle_s = c.settle_s;
+    rig.exposure_s = c.exposure_s;
+    rig.shutter_on = c.shutter_on;
+    rig.shutter_off = c.dialect == GcodeDialect::Grbl ? "M9" : "";
+    const Rail rail{10'000, 20'000, 1};
+    const std::string program = gcode_program(rail, {rig, {}}, 0, {}, LineEnding::Lf);
+    const std::string first = "; shot 1 at 0.000000 mm\n";
+    const std::size_t from = program.find(first) + first.size();
+    EXPECT_EQ(program.substr(from, program.find("G0 Z", from) - from), c.shot_block) << program;
+    EXPECT_EQ(program.find("held on for 0.2 s") != std::string::npos,
+              !c.exposure_s && *c.shutter_on != '\0');
+    EXPECT_DOUBLE_EQ(shot_cycle_s(rig), c.cycle_s);
+    EXPECT_EQ(stack_seconds(rail, rig, 0), std::ceil(2 * c.cycle_s - 1e-9));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShotWaitsWritten,
+    ::testing::Values(
+        WaitsCase{"grbl_shutter_held_without_an_exposure", GcodeDialect::Grbl, std::nullopt,
+                  std::nullopt, "M8", "M8\nG4 P0.2\nM9\n", 0.2},
+        WaitsCase{"marlin_trigger_held_after_its_stop", GcodeDialect::Marlin, std::nullopt,
+                  std::nullopt, "M240", "M400\nM240\nM400\nG4 P200\n", 0.2},
+        WaitsCase{"an_exposure_given_is_the_hold", GcodeDialect::Grbl, std::nullopt, 1.5, "M8",
+                  "M8\nG4 P1.5\nM9\n", 1.5},
+        WaitsCase{"an_exposure_of_zero_holds_nothing", GcodeDialect::Grbl, std::nullopt, 0.0, "M8",
+                  "M8\nM9\n", 0.0},
+        WaitsCase{"no_shutter_line_holds_nothing", GcodeDialect::Grbl, std::nullopt, std::nullopt,
+                  "", "M9\n", 0.0},
+        WaitsCase{"settle_under_half_a_millisecond_is_neither_written_nor_counted",
+                  GcodeDialect::Grbl, 0.0004, 1.0, "M8", "M8\nG4 P1\nM9\n", 1.0},
+        WaitsCase{"settle_to_the_millisecond_in_grbl", GcodeDialect::Grbl, 0.0126, 1.0, "M8",
+                  "G4 P0.013\nM8\nG4 P1\nM9\n", 1.013},
+        WaitsCase{"settle_to_the_millisecond_in_marlin", GcodeDialect::Marlin, 0.0126, 1.0,
+                  "M240", "M400\nG4 P13\nM240\nM400\nG4 P1000\n", 1.013}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StackTime, Durations) {
     const std::pair<double, const char*> cases[] = {
