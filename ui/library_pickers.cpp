@@ -167,12 +167,13 @@ void LibraryPickers::refresh() {
 
 void LibraryPickers::pick_objective(int index) {
     if (const auto mine = user_row(GearKind::Objective, index)) {
-        hooks_.apply(with_figures(hooks_.snapshot(), figures_of(gear_->gear().objectives[*mine])));
+        hooks_.apply(
+            with_objective_pick(hooks_.snapshot(), figures_of(gear_->gear().objectives[*mine])));
         hooks_.optics_change();
     } else if (index > 0) {
         const auto figures = objective_figures(
             objectives()[listed_objectives_[static_cast<std::size_t>(index - 1)]]);
-        hooks_.apply(with_figures(hooks_.snapshot(), figures));
+        hooks_.apply(with_objective_pick(hooks_.snapshot(), figures));
         hooks_.optics_change();
     }
     refresh();  // "Custom" over a form that holds a row shows that row again

@@ -56,6 +56,11 @@ std::string_view input_text(const FormState& form, Field field) {
 }
 
 FormState on_lens_type_change(FormState form) {
+    for (const Field field : LENS_TYPE_RESETS) {
+        const InputField& row = field_of(field);
+        form[field] = row.kind == FieldKind::DropDown ? InputValue{{}, row.initial_index}
+                                                      : InputValue{std::string(row.initial), -1};
+    }
     if (is_camera_lens(lens_type_of(form))) {
         form = load_presets(std::move(form), CAMERA_PRESETS);
     } else if (is_finite_objective(lens_type_of(form))) {

@@ -26,6 +26,15 @@ constexpr Preset choice_preset(Field field, Choice choice) {
     return {field, {}, index_of(choice)};
 }
 
+// What a "Lens Type" pick sets back to its initial value before the presets: the parts of
+// the rig before it that the new rig would otherwise inherit unseen (an oil index, a field
+// number, the finite objective's distances, the camera lens's close-up lens, converter and
+// pupils). The sensor, the stack and the rail stay.
+inline constexpr std::array<Field, 9> LENS_TYPE_RESETS{
+    Field::DesignTube,    Field::Immersion,          Field::FieldNumber,
+    Field::ImageDistance, Field::ParfocalDistance,   Field::CloseUp,
+    Field::Teleconverter, Field::PupilMagnification, Field::LensOrientation};
+
 // "Camera Lens": every value it loads, in the order it loads them: a plain lens, so no
 // close-up lens, no teleconverter, pupils of one size, facing forward.
 inline constexpr std::array<Preset, 9> CAMERA_PRESETS{{

@@ -2,6 +2,7 @@
 // What the objective and camera-body libraries share: a row's sources, its figures as the
 // inputs take them, and whether a form holds those figures.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -38,6 +39,18 @@ bool form_holds(const FormState& form, std::span<const Figure> figures);
 // The form with the figures written into their inputs (the NA as its choice when it equals
 // one, else as typed; an empty figure as an empty text). Runs no handler.
 FormState with_figures(FormState form, std::span<const Figure> figures);
+
+// What a pick of an objective row describes: the objective as a whole, so that nothing of
+// the one before it stays (an immersion index under a dry objective would more than halve
+// its depth of field's wave part, and the stack would have gaps).
+inline constexpr std::array<Field, 8> OBJECTIVE_PICK_FIELDS{
+    Field::Magnification, Field::NA,        Field::DesignTube,    Field::WorkingDistance,
+    Field::FieldNumber,   Field::Immersion, Field::ImageDistance, Field::ParfocalDistance};
+
+// The form with an objective row picked: every input of OBJECTIVE_PICK_FIELDS takes the row's
+// figure, or its initial value where the row gives none (a finite objective's two distances
+// only in the finite rig). Runs no handler.
+FormState with_objective_pick(FormState form, std::span<const Figure> figures);
 
 // The first row (by `figures_of`) whose figures the form holds; nothing means "Custom".
 template <typename Row, typename FiguresOf>

@@ -154,12 +154,14 @@ std::string objective_name(const ObjectiveRow& row) {
     return name;
 }
 
-std::array<Figure, 5> objective_figures(const ObjectiveRow& row) {
+std::array<Figure, 6> objective_figures(const ObjectiveRow& row) {
+    // Every row here is a dry objective: its pick puts air in front of it.
     return {{{Magnification, row.magnification},
              {NA, row.na},
              {DesignTube, row.design_tube_mm},
              {WorkingDistance, row.working_distance_mm},
-             {FieldNumber, row.field_number_mm}}};
+             {FieldNumber, row.field_number_mm},
+             {Immersion, ""}}};
 }
 
 std::vector<std::size_t> objectives_for(ocravel::LensType lens_type) {

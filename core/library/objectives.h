@@ -35,8 +35,8 @@ std::span<const ObjectiveRow> objectives();
 // What the drop-down shows: "maker series M×/NA".
 std::string objective_name(const ObjectiveRow& row);
 
-// Magnification, NA, design tube lens, working distance, field number.
-std::array<Figure, 5> objective_figures(const ObjectiveRow& row);
+// Magnification, NA, design tube lens, working distance, field number, immersion index.
+std::array<Figure, 6> objective_figures(const ObjectiveRow& row);
 
 // The rows the drop-down lists for a lens type, in library order: finite objectives for
 // "Microscope Objective (Finite)", infinity ones otherwise.

@@ -18,8 +18,9 @@ namespace ocravel {
 enum class GearKind { Objective, CameraBody };
 
 // The inputs a row of each kind fills, as the built-in libraries fill them.
-inline constexpr std::array<Field, 5> OBJECTIVE_GEAR_FIELDS{
-    Field::Magnification, Field::NA, Field::DesignTube, Field::WorkingDistance, Field::FieldNumber};
+inline constexpr std::array<Field, 6> OBJECTIVE_GEAR_FIELDS{
+    Field::Magnification,   Field::NA,          Field::DesignTube,
+    Field::WorkingDistance, Field::FieldNumber, Field::Immersion};
 inline constexpr std::array<Field, 6> CAMERA_BODY_GEAR_FIELDS{
     Field::SensorW, Field::SensorH, Field::Crop, Field::Pixel, Field::ResW, Field::ResH};
 

@@ -150,6 +150,39 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Extension, "abc"}, {MountRegister, "130"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A "Lens Type" pick describes the rig it names: what belonged to the rig before is set
+// back, while the sensor, the stack and the rail stay as typed.
+TEST(FormModel, LensTypePickResetsTheRigAndKeepsTheSensorStackAndRail) {
+    FormState typed = start_up();
+    const std::map<Field, std::string> rig_parts{
+        {DesignTube, "180"},    {Immersion, "1.518"},       {FieldNumber, "26.5"},
+        {ImageDistance, "140"}, {ParfocalDistance, "40"},   {CloseUp, "8"},
+        {Teleconverter, "1.4"}, {PupilMagnification, "0.5"}};
+    const std::map<Field, std::string> kept{
+        {SensorW, "35.9"}, {Pixel, "4.35"},         {Overlap, "40"},   {ObjectScale, "7"},
+        {Coc, "1.5"},      {RailIncrement, "1.25"}, {Backlash, "0.2"}, {SettleTime, "2"}};
+    for (const auto& [field, text] : rig_parts) {
+        typed = type_text(typed, field, text);
+    }
+    for (const auto& [field, text] : kept) {
+        typed = type_text(typed, field, text);
+    }
+    typed = pick(typed, LensOrientation, index_of(LensOrientation::Reversed));
+    for (const ocravel::LensType to : {ocravel::LensType::CameraLens, ocravel::LensType::Objective,
+                                       ocravel::LensType::FiniteObjective}) {
+        SCOPED_TRACE(std::string(choice_text(Field::LensType, to)));
+        const FormState picked = pick(typed, Field::LensType, index_of(to));
+        for (const auto& [field, text] : rig_parts) {
+            EXPECT_EQ(input_text(picked, field), field_of(field).initial) << field_of(field).label;
+        }
+        EXPECT_EQ(choice_of<ocravel::LensOrientation>(picked, LensOrientation),
+                  ocravel::LensOrientation::Normal);
+        for (const auto& [field, text] : kept) {
+            EXPECT_EQ(input_text(picked, field), text) << field_of(field).label;
+        }
+    }
+}
+
 TEST(FormModel, CameraProfileAppliedInObjectiveModeKeepsItsValuesAndTakesItsStates) {
     const FormState objective = start_up();
     const FormState camera = fixtures::camera_form();

@@ -13,7 +13,8 @@ GearRow objective(std::string name, std::string magnification) {
              {Field::NA, "0.42"},
              {Field::DesignTube, "200"},
              {Field::WorkingDistance, ""},
-             {Field::FieldNumber, "22"}}};
+             {Field::FieldNumber, "22"},
+             {Field::Immersion, "1.518"}}};
 }
 
 GearRow body(std::string name) {

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "calc/stacking.h"
 #include "fields/field_text.h"
 #include "library/camera_bodies.h"
+#include "library/library_match.h"
 #include "library/objectives.h"
 #include "tests/support/fixtures.h"
 
@@ -109,9 +112,14 @@ void expect_each_row_found_and_lost(std::span<const Row> rows, FiguresOf figures
         camera_rig[LensType].index = index_of(LensType::CameraLens);
         EXPECT_EQ(matching(camera_rig), i) << "the rig does not change what the inputs hold";
         for (const Figure& figure : figures) {
+            // A row without a field number is the row whatever field number is typed.
+            if (figure.field == FieldNumber && figure.text.empty()) {
+                EXPECT_EQ(matching(type_text(held, figure.field, "22")), i);
+                continue;
+            }
             // One figure off by a little, or an empty figure filled in, is no longer the row.
             const std::string other =
-                figure.text.empty() ? "1" : format_shortest(number(figure.text) * 1.01);
+                figure.text.empty() ? "1.5" : format_shortest(number(figure.text) * 1.01);
             EXPECT_EQ(matching(type_text(held, figure.field, other)), std::nullopt)
                 << field_of(figure.field).label << " = " << other;
         }
@@ -123,6 +131,40 @@ TEST(LibraryMatch, FindsEveryRowFromItsOwnFiguresAndCustomAfterOneChanges) {
                                    objective_name);
     expect_each_row_found_and_lost(camera_bodies(), camera_body_figures, matching_camera_body,
                                    camera_body_name);
+}
+
+// A pick writes the objective as a whole: the row's figures, and the initial value of every
+// objective input the row gives none for (the finite distances in the finite rig only).
+TEST(LibraryMatch, AnObjectivePickLeavesNothingOfTheOneBefore) {
+    FormState form = fixtures::startup_form();
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<Field, const char*>>{{Immersion, "1.518"},
+                                                              {FieldNumber, "22"},
+                                                              {WorkingDistance, "0.13"},
+                                                              {DesignTube, "180"},
+                                                              {ImageDistance, "140"}}) {
+        form = type_text(form, field, text);
+    }
+    const FormState dry = with_objective_pick(form, objective_figures(objectives()[1]));
+    EXPECT_EQ(input_text(dry, Magnification), "10");
+    EXPECT_EQ(input_text(dry, NA), "0.28");
+    EXPECT_EQ(input_text(dry, DesignTube), "200");
+    EXPECT_EQ(input_text(dry, Immersion), "");
+    EXPECT_EQ(input_text(dry, FieldNumber), "");
+    EXPECT_EQ(input_text(dry, WorkingDistance), "");
+    EXPECT_EQ(input_text(dry, ImageDistance), "140") << "not an input of the infinity rig";
+    // The oil objective's calculation against the dry one's (λ/NA² + c/(M·NA), 10.4167×).
+    const auto dof = [](const FormState& f) {
+        return std::get<CalcResults>(compute(read_calc_inputs(f))).dof_mm.value_or(0.0);
+    };
+    EXPECT_NEAR(dof(dry), 0.00055 / (0.28 * 0.28) + 0.00844 / (10.0 * 200.0 / 192.0 * 0.28), 1e-9);
+
+    FormState finite = form;
+    finite[LensType].index = index_of(ocravel::LensType::FiniteObjective);
+    const FormState picked = with_objective_pick(
+        finite, std::vector<Figure>{{Magnification, "4"}, {NA, "0.10"}, {ParfocalDistance, "40"}});
+    EXPECT_EQ(input_text(picked, ImageDistance), "150");
+    EXPECT_EQ(input_text(picked, ParfocalDistance), "40");
 }
 
 TEST(LibraryMatch, ComparesNumbersThroughEachInputsOwnReader) {
@@ -145,8 +187,10 @@ TEST(LibraryMatch, ComparesNumbersThroughEachInputsOwnReader) {
         {"ratio_reads_as_its_quotient", Magnification, "40:2", true},
         {"ratio_of_another_value", Magnification, "20:2", false},
         {"empty_where_a_figure_is_given", WorkingDistance, "", false},
-        {"white_space_where_no_figure_is_given", FieldNumber, "  ", true},
-        {"no_value_mark_is_not_empty", FieldNumber, "\u2014", false},
+        {"white_space_where_no_figure_is_given", Immersion, "  ", true},
+        {"any_field_number_where_the_row_gives_none", FieldNumber, "\u2014", true},
+        {"air_typed_is_the_dry_row", Immersion, "1", true},
+        {"water_is_not_the_dry_row", Immersion, "1.333", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,6 +84,30 @@ TEST_F(LibraryTest, PickingAnObjectiveWritesItsFiguresThenRunsTheOpticsHandler) 
     EXPECT_EQ(text(OBJECTIVE), "Nikon CFI Plan Achromat 10\u00d7/0.25");
 }
 
+// An oil objective calculated, then the library's dry 10×/0.28 picked: nothing of the oil
+// stays, and the depth of field is the dry objective's 9.91 μm, not 15.04 μm under oil.
+TEST_F(LibraryTest, PickingADryObjectiveAfterAnOilOneTakesTheOilAway) {
+    type(label::IMMERSION, "1.518");
+    QLineEdit* na = combo(label::NA)->lineEdit();
+    na->setFocus();
+    na->selectAll();
+    QTest::keyClicks(na, "1.25");
+    QTest::keyClick(na, Qt::Key_Tab);  // commits the typed NA
+    type(label::MAGNIFICATION, "100");
+    type(label::FIELD_NUMBER, "22");
+    press(text::CALCULATE);
+    ASSERT_TRUE(script->boxes.empty());
+    pick(OBJECTIVE, "Mitutoyo M Plan Apo 10\u00d7/0.28");
+    EXPECT_EQ(text(label::IMMERSION), "") << "a dry row puts air in front of it";
+    EXPECT_EQ(text(label::FIELD_NUMBER), "") << "a row without one resets it";
+    // A field number typed over a row that gives none is still that row.
+    type(label::FIELD_NUMBER, "22");
+    EXPECT_EQ(text(OBJECTIVE), "Mitutoyo M Plan Apo 10\u00d7/0.28");
+    press(text::CALCULATE);
+    ASSERT_TRUE(script->boxes.empty());
+    EXPECT_EQ(row(result::DOF), "0.009909");  // 9.91 μm
+}
+
 TEST_F(LibraryTest, PickingABodyWritesItsSensorAndNothingElse) {
     type(label::EXTENSION, "");
     QStringList expected = inputs_text();
