@@ -11,16 +11,9 @@
 #include "fields/field_text.h"
 
 namespace ocravel {
-namespace {
 
-// How far apart the two blur terms must be before one of them is said to limit.
-constexpr double LIMIT_RATIO = 1.2;
-constexpr double RAYLEIGH_FACTOR = 0.61;  // resolvable separation, in lambda / NA
-
-// A figure of the advice, or nothing when it is not finite; then the advice keeps why, and the
-// calculation fails with it.
-std::optional<double> checked(StackingAdvice& a, double value, std::string_view figure,
-                              std::initializer_list<Driver> drivers) {
+std::optional<double> advice_figure(StackingAdvice& a, double value, std::string_view figure,
+                                    std::initializer_list<Driver> drivers) {
     if (auto failure = unless_finite(figure, value, drivers)) {
         if (!a.failure) {
             a.failure = std::move(failure);
@@ -28,6 +21,16 @@ std::optional<double> checked(StackingAdvice& a, double value, std::string_view 
         return std::nullopt;
     }
     return value;
+}
+
+namespace {
+
+// How far apart the two blur terms must be before one of them is said to limit.
+constexpr double LIMIT_RATIO = 1.2;
+
+std::optional<double> checked(StackingAdvice& a, double value, std::string_view figure,
+                              std::initializer_list<Driver> drivers) {
+    return advice_figure(a, value, figure, drivers);
 }
 
 Driver aperture_of(const CalcResults& r) {
@@ -132,23 +135,64 @@ std::string effective_aperture_line(double n_eff) {
     return "Effective aperture: f/" + format_fixed(n_eff, 1);
 }
 
-std::string airy_line(double airy_um, std::optional<double> airy_px) {
-    std::string line = "Airy disc at the sensor: " + format_fixed(airy_um, 2) + " \u03bcm";
+// " (850 nm)" after a figure of the wave optics when the light is not the usual 550 nm.
+std::string light_note(std::optional<double> wavelength_nm) {
+    return wavelength_nm ? " (" + format_shortest_plain(*wavelength_nm) + " nm)" : std::string();
+}
+
+std::optional<double> typed_wavelength_nm(const CalcResults& r) {
+    return r.wavelength_given ? std::optional(r.wavelength_mm * 1e6) : std::nullopt;
+}
+
+std::string airy_line(double airy_um, std::optional<double> airy_px,
+                      std::optional<double> wavelength_nm) {
+    std::string line = "Airy disc at the sensor" + light_note(wavelength_nm) + ": " +
+                       format_fixed(airy_um, 2) + " \u03bcm";
     if (airy_px) {
         line += " (" + format_fixed(*airy_px, 1) + " px)";
     }
     return line;
 }
 
-std::string depth_parts_line(double wave_mm, double geometric_mm, bool camera) {
-    return "Depth of field: wave " + format_fixed(wave_mm, 6) + " mm" + (camera ? ", " : " + ") +
-           "geometric " + format_fixed(geometric_mm, 6) + " mm";
+std::string depth_parts_line(double wave_mm, double geometric_mm, bool camera,
+                             std::optional<double> wavelength_nm) {
+    return "Depth of field: wave " + format_fixed(wave_mm, 6) + " mm" + light_note(wavelength_nm) +
+           (camera ? ", " : " + ") + "geometric " + format_fixed(geometric_mm, 6) + " mm";
 }
 
-std::string resolution_line(double resolution_um, std::optional<double> resolution_px) {
-    std::string line = "Resolution on the object: " + format_fixed(resolution_um, 3) + " \u03bcm";
+std::string sampling_text(Sampling sampling) {
+    switch (sampling) {
+        case Sampling::Under:
+            return "under-sampled: the pixels limit the detail; more magnification or finer "
+                   "pixels resolve more";
+        case Sampling::Over:
+            return "over-sampled: less magnification would frame more at no loss of detail";
+        case Sampling::Well:
+            break;
+    }
+    return "well sampled";
+}
+
+struct SamplingVerdict {
+    Sampling sampling;
+    SensorColour colour;
+};
+
+std::string resolution_line(double resolution_um, std::optional<double> resolution_px,
+                            std::optional<SamplingVerdict> verdict,
+                            std::optional<double> wavelength_nm) {
+    std::string line = "Resolution on the object" + light_note(wavelength_nm) + ": " +
+                       format_fixed(resolution_um, 3) + " \u03bcm";
     if (resolution_px) {
         line += ", spanning " + format_fixed(*resolution_px, 1) + " object pixels";
+    }
+    if (verdict) {
+        // Which rule made the verdict: the pixels a colour filter or none needs.
+        const bool bayer = verdict->colour == SensorColour::Bayer;
+        const double need = pixels_to_resolve(bayer);
+        line += "; " + sampling_text(verdict->sampling) + " (" +
+                std::string(choices::SENSOR_COLOUR[index_of(verdict->colour)]) + ": " +
+                format_whole(need) + " to " + format_whole(2.0 * need) + " pixels)";
     }
     return line;
 }
@@ -225,7 +269,7 @@ void advise_effective_aperture(const CalcResults& r, StackingAdvice& a) {
     }
     if (a.n_eff) {
         a.lines.push_back(effective_aperture_line(*a.n_eff));
-        a.airy_um = checked(a, airy_disc_um(*a.n_eff), "Airy disc at the sensor",
+        a.airy_um = checked(a, airy_disc_um(*a.n_eff, r.wavelength_mm), "Airy disc at the sensor",
                             {aperture_of(r), magnification_of(r)});
     }
 }
@@ -236,7 +280,7 @@ void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
             a.airy_px = checked(a, *a.airy_um / r.px_um, "Airy disc in pixels",
                                 {{Field::Pixel, r.px_um}, aperture_of(r), magnification_of(r)});
         }
-        a.lines.push_back(airy_line(*a.airy_um, a.airy_px));
+        a.lines.push_back(airy_line(*a.airy_um, a.airy_px, typed_wavelength_nm(r)));
     } else if (a.n_eff) {
         a.lines.emplace_back("Airy disc: too large to compute.");
     }
@@ -250,7 +294,7 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
         a.na_object = r.na;
     }
     if (wave_optics(r, a)) {
-        a.wave_mm = checked(a, wave_depth_mm(*a.na_object, medium_index(r)),
+        a.wave_mm = checked(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
                             "Wave-optics depth of field", {aperture_of(r), magnification_of(r)});
         const double geometric =
             r.camera_lens ? r.geometric_part_mm.value_or(0.0)
@@ -264,7 +308,8 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
     if (a.wave_mm && a.geometric_mm) {
         // A camera lens's row is the geometric part alone unless its model adds the wave part.
         a.lines.push_back(depth_parts_line(*a.wave_mm, *a.geometric_mm,
-                                           r.camera_lens && r.dof_model == DofModel::Geometric));
+                                           r.camera_lens && r.dof_model == DofModel::Geometric,
+                                           typed_wavelength_nm(r)));
         if (*a.geometric_mm > LIMIT_RATIO * *a.wave_mm) {
             a.limit = Limit::Sensor;
         } else if (*a.geometric_mm < *a.wave_mm / LIMIT_RATIO) {
@@ -284,7 +329,7 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
 void advise_resolution(const CalcResults& r, StackingAdvice& a) {
     if (wave_optics(r, a)) {
         a.resolution_um =
-            checked(a, RAYLEIGH_FACTOR * LIGHT_WAVELENGTH_MM / *a.na_object * 1000.0,
+            checked(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
                     "Resolution on the object", {aperture_of(r), magnification_of(r)});
         if (a.resolution_um && positive_finite(r.obj_pixel_um)) {
             a.resolution_px =
@@ -292,8 +337,14 @@ void advise_resolution(const CalcResults& r, StackingAdvice& a) {
                         {{Field::Pixel, r.px_um}, magnification_of(r)});
         }
     }
+    std::optional<SamplingVerdict> verdict;
+    if (a.resolution_px) {
+        a.sampling = sampling_of(*a.resolution_px, r.sensor_colour == SensorColour::Bayer);
+        verdict = SamplingVerdict{*a.sampling, r.sensor_colour};
+    }
     if (a.resolution_um) {
-        a.lines.push_back(resolution_line(*a.resolution_um, a.resolution_px));
+        a.lines.push_back(
+            resolution_line(*a.resolution_um, a.resolution_px, verdict, typed_wavelength_nm(r)));
     }
 }
 
@@ -381,6 +432,10 @@ StackingAdvice advise(const CalcResults& r) {
     StackingAdvice a;
     advise_rig(r, a);
     advise_finite_objective(r, a);
+    advise_target(r, a);
+    advise_distances(r, a);
+    advise_range(r, a);
+    advise_working_distance(r, a);
     advise_effective_aperture(r, a);
     advise_light_loss(r, a);
     advise_airy_disc(r, a);
@@ -410,17 +465,21 @@ std::vector<std::string> fullest_advice_lines() {
         finite_line(wide, wide, wide, wide, -wide, -wide, -2.2250738585072014e-308),
         effective_aperture_line(wide),
         light_loss_line(wide, 88.8, wide),
-        airy_line(wide, wide),
-        depth_parts_line(wide, wide, false),
+        airy_line(wide, wide, 1100.0),
+        depth_parts_line(wide, wide, false, 1100.0),
         longest({verdict_text(Limit::Sensor, false), verdict_text(Limit::Sensor, true),
                  verdict_text(Limit::Diffraction, false), verdict_text(Limit::Diffraction, true),
                  verdict_text(Limit::Balanced, false)}),
-        resolution_line(wide, wide),
+        resolution_line(wide, wide, SamplingVerdict{Sampling::Under, SensorColour::Monochrome},
+                        1100.0),
         coverage_line(wide, wide + 1.0, wide, wide),
         exposures_line(88888888.0, 88888888.0),
         fullest_rail_step_line(),
         fullest_stack_time_line(),
     };
+    for (auto& line : fullest_subject_lines()) {
+        lines.push_back(std::move(line));
+    }
     for (auto& hint : fullest_hint_lines()) {
         lines.push_back(std::move(hint));
     }
