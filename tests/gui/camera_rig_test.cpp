@@ -56,6 +56,8 @@ TEST_F(CameraRigWindowTest, TypedAndPickedInputsChangeTheResults) {
     const QString advice = window->advice_text();
     EXPECT_TRUE(
         advice.startsWith("Rig: 60 mm at f/8, 1.4\u00d7 teleconverter, reversed, pupil 0.50\n"
+                          "Distances (thin lens): subject 90.0 mm in front of the lens, sensor to "
+                          "subject 270.0 mm\n"
                           "Effective aperture: f/44.8"))
         << advice.toStdString();
 
