@@ -258,9 +258,13 @@ void advise_range(const CalcResults& r, StackingAdvice& a) {
         m = r.teleconverter *
             spaced_closeup_magnification(lens_m, focal, r.closeup_dpt, r.closeup_spacing_mm);
         d = subject_distances(focal, lens_m, r.closeup_dpt, r.closeup_spacing_mm);
-        return advice_figure(a, m, "Range of magnification",
-                             {{Field::LensMaxMagnification, *r.lens_max_m}, {Field::Focal, focal}})
-            .has_value();
+        const std::initializer_list<Driver> drivers{{Field::LensMaxMagnification, *r.lens_max_m},
+                                                    {Field::Focal, focal}};
+        if (d && !d->at_infinity &&
+            !advice_figure(a, d->sensor_to_subject_mm, "Range's sensor to subject", drivers)) {
+            return false;
+        }
+        return advice_figure(a, m, "Range of magnification", drivers).has_value();
     };
     if (!end(0.0, range.infinity_m, range.at_infinity) ||
         !end(*r.lens_max_m, range.closest_m, range.at_closest)) {

@@ -13,6 +13,7 @@
 #include "calc/aperture_optics.h"
 #include "calc/stacking.h"
 #include "chart/aperture_chart.h"
+#include "chart/chart_model.h"
 #include "fields/field_tables.h"
 #include "form/form_model.h"
 #include "optics/subject_optics.h"
@@ -319,6 +320,7 @@ TEST(Wavelength, AiryDiscAndWaveDepthFollowTheLight) {
         const bool named =
             line_of(a, "Airy disc").find(std::string(" (") + text + " nm)") != std::string::npos;
         EXPECT_EQ(named, *text != '\0') << line_of(a, "Airy disc");
+        EXPECT_EQ(chart_model(r).light, *text ? std::string(text) + " nm" : "");
     }
     // The balanced aperture, where the two parts are equal, moves with it.
     const FormState camera = fixtures::camera_form();
