@@ -31,7 +31,7 @@ inline constexpr std::array INPUTS{
     HelpText{label::FOCAL,
              "The camera lens's focal length in mm (macro lenses are typically 50 to 200 mm). "
              "With an extension it sets the magnification gained: extension \u00f7 focal "
-             "length."},
+             "length; as a thin lens it gives the advice's distances and range."},
     HelpText{label::FSTOP,
              "The f-number set on the camera lens (typically 2.8 to 16). It sets the depth of "
              "field and the diffraction blur; Rail F-stop, when given, is used instead."},
@@ -236,8 +236,8 @@ inline constexpr std::array RESULTS{
              "need for the same field of view."},
     HelpText{result::PHYSICAL_MAG,
              "The magnification on the sensor. Camera lens: the stated magnification + extension "
-             "\u00f7 focal length, raised by a close-up lens and \u00d7 the teleconverter. "
-             "Objective: the stated magnification \u00d7 the tube focal "
+             "\u00f7 focal length, raised by a close-up lens (at its spacing) and \u00d7 the "
+             "teleconverter. Objective: the stated magnification \u00d7 the tube focal "
              "length used \u00f7 the design tube lens. Finite objective: the stated "
              "magnification + (sensor distance behind the shoulder \u2212 image distance) "
              "\u00f7 its focal length."},
@@ -279,7 +279,7 @@ inline constexpr std::array RESULTS{
              "(\"Depth of Field Model\" can add the wave-optics depth). "
              "Objective: the wave-optics depth (\u03bb \u00f7 NA\u00b2) plus the geometric "
              "depth (CoC \u00f7 (m \u00d7 NA)), both times the immersion index n when one is "
-             "given."},
+             "given; \u03bb is Wavelength (nm), 550 when empty."},
     HelpText{result::STEP_MM,
              "The depth of field \u00d7 (1 \u2212 overlap): how far the rail moves between "
              "exposures."},
