@@ -28,11 +28,6 @@ namespace {
 // How far apart the two blur terms must be before one of them is said to limit.
 constexpr double LIMIT_RATIO = 1.2;
 
-std::optional<double> checked(StackingAdvice& a, double value, std::string_view figure,
-                              std::initializer_list<Driver> drivers) {
-    return advice_figure(a, value, figure, drivers);
-}
-
 Driver aperture_of(const CalcResults& r) {
     return r.camera_lens ? Driver{r.fstop_field, r.fstop_used}
                          : Driver{Field::NA, r.na.value_or(1.0)};
@@ -256,29 +251,30 @@ void advise_effective_aperture(const CalcResults& r, StackingAdvice& a) {
         a.lines.emplace_back("Effective aperture: needs a magnification above 0.");
     } else if (r.camera_lens) {
         if (std::isfinite(r.fstop_used) && r.fstop_used > 0.0) {
-            a.n_eff = checked(a, rig_effective_aperture(r, r.fstop_used), "Effective aperture",
-                              {aperture_of(r), magnification_of(r)});
+            a.n_eff = advice_figure(a, rig_effective_aperture(r, r.fstop_used),
+                                    "Effective aperture", {aperture_of(r), magnification_of(r)});
         } else {
             a.lines.emplace_back("Effective aperture: needs an F-stop above 0.");
         }
     } else if (positive_finite(r.na)) {
-        a.n_eff = checked(a, objective_effective_aperture(*r.na, r.m_phys), "Effective aperture",
-                          {aperture_of(r), magnification_of(r)});
+        a.n_eff = advice_figure(a, objective_effective_aperture(*r.na, r.m_phys),
+                                "Effective aperture", {aperture_of(r), magnification_of(r)});
     } else {
         a.lines.emplace_back("Effective aperture: needs a numerical aperture.");
     }
     if (a.n_eff) {
         a.lines.push_back(effective_aperture_line(*a.n_eff));
-        a.airy_um = checked(a, airy_disc_um(*a.n_eff, r.wavelength_mm), "Airy disc at the sensor",
-                            {aperture_of(r), magnification_of(r)});
+        a.airy_um = advice_figure(a, airy_disc_um(*a.n_eff, r.wavelength_mm),
+                                  "Airy disc at the sensor", {aperture_of(r), magnification_of(r)});
     }
 }
 
 void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
     if (a.airy_um) {
         if (std::isfinite(r.px_um) && r.px_um > 0.0) {
-            a.airy_px = checked(a, *a.airy_um / r.px_um, "Airy disc in pixels",
-                                {{Field::Pixel, r.px_um}, aperture_of(r), magnification_of(r)});
+            a.airy_px =
+                advice_figure(a, *a.airy_um / r.px_um, "Airy disc in pixels",
+                              {{Field::Pixel, r.px_um}, aperture_of(r), magnification_of(r)});
         }
         a.lines.push_back(airy_line(*a.airy_um, a.airy_px, typed_wavelength_nm(r)));
     } else if (a.n_eff) {
@@ -288,21 +284,22 @@ void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
 
 void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
     if (r.camera_lens && a.n_eff) {
-        a.na_object = checked(a, camera_object_na(*a.n_eff, r.m_phys), "Object-side aperture",
-                              {aperture_of(r), magnification_of(r)});
+        a.na_object = advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), "Object-side aperture",
+                                    {aperture_of(r), magnification_of(r)});
     } else if (!r.camera_lens && magnified(r) && positive_finite(r.na)) {
         a.na_object = r.na;
     }
     if (wave_optics(r, a)) {
-        a.wave_mm = checked(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
-                            "Wave-optics depth of field", {aperture_of(r), magnification_of(r)});
+        a.wave_mm =
+            advice_figure(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
+                          "Wave-optics depth of field", {aperture_of(r), magnification_of(r)});
         const double geometric =
             r.camera_lens ? r.geometric_part_mm.value_or(0.0)
                           : objective_geometric_depth_mm(r.c_mm, r.m_phys, *r.na, r.immersion_n);
         if (!r.camera_lens || r.geometric_part_mm) {
             a.geometric_mm =
-                checked(a, geometric, "Geometric depth of field",
-                        {aperture_of(r), magnification_of(r), {Field::Pixel, r.px_um}});
+                advice_figure(a, geometric, "Geometric depth of field",
+                              {aperture_of(r), magnification_of(r), {Field::Pixel, r.px_um}});
         }
     }
     if (a.wave_mm && a.geometric_mm) {
@@ -329,12 +326,12 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
 void advise_resolution(const CalcResults& r, StackingAdvice& a) {
     if (wave_optics(r, a)) {
         a.resolution_um =
-            checked(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
-                    "Resolution on the object", {aperture_of(r), magnification_of(r)});
+            advice_figure(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
+                          "Resolution on the object", {aperture_of(r), magnification_of(r)});
         if (a.resolution_um && positive_finite(r.obj_pixel_um)) {
             a.resolution_px =
-                checked(a, *a.resolution_um / *r.obj_pixel_um, "Resolution in object pixels",
-                        {{Field::Pixel, r.px_um}, magnification_of(r)});
+                advice_figure(a, *a.resolution_um / *r.obj_pixel_um, "Resolution in object pixels",
+                              {{Field::Pixel, r.px_um}, magnification_of(r)});
         }
     }
     std::optional<SamplingVerdict> verdict;
@@ -380,19 +377,19 @@ void advise_field_coverage(const CalcResults& r, StackingAdvice& a) {
     std::optional<double> image_circle;
     if (r.finite) {
         if (std::isfinite(r.finite->m_stated) && r.finite->m_stated > 0.0) {
-            image_circle = checked(a, *r.field_number_mm * r.m_phys / r.finite->m_stated,
-                                   "Image circle at the sensor",
-                                   {{Field::FieldNumber, *r.field_number_mm},
-                                    magnification_of(r),
-                                    {Field::Magnification, r.finite->m_stated}});
+            image_circle = advice_figure(a, *r.field_number_mm * r.m_phys / r.finite->m_stated,
+                                         "Image circle at the sensor",
+                                         {{Field::FieldNumber, *r.field_number_mm},
+                                          magnification_of(r),
+                                          {Field::Magnification, r.finite->m_stated}});
         }
     } else if (positive_finite(r.tube_eff_mm) && std::isfinite(r.design_tube_mm) &&
                r.design_tube_mm > 0.0) {
-        image_circle = checked(a, *r.field_number_mm * *r.tube_eff_mm / r.design_tube_mm,
-                               "Image circle at the sensor",
-                               {{Field::FieldNumber, *r.field_number_mm},
-                                {Field::Tube, *r.tube_eff_mm},
-                                {Field::DesignTube, r.design_tube_mm}});
+        image_circle = advice_figure(a, *r.field_number_mm * *r.tube_eff_mm / r.design_tube_mm,
+                                     "Image circle at the sensor",
+                                     {{Field::FieldNumber, *r.field_number_mm},
+                                      {Field::Tube, *r.tube_eff_mm},
+                                      {Field::DesignTube, r.design_tube_mm}});
     }
     const double diagonal = r.diag_mm;
     if (!image_circle || !(std::isfinite(diagonal) && diagonal > 0.0)) {
@@ -411,8 +408,8 @@ void advise_light_loss(const CalcResults& r, StackingAdvice& a) {
     if (!r.camera_lens || !a.n_eff || !(std::isfinite(r.fstop_used) && r.fstop_used > 0.0)) {
         return;
     }
-    a.light_loss_stops = checked(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), "Light loss",
-                                 {aperture_of(r), magnification_of(r)});
+    a.light_loss_stops = advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), "Light loss",
+                                       {aperture_of(r), magnification_of(r)});
     if (a.light_loss_stops) {
         a.lines.push_back(light_loss_line(*a.light_loss_stops, r.fstop_used, *a.n_eff));
     }
