@@ -132,7 +132,7 @@ FieldOfView field_of_view_step(double m_phys, double sensor_w_mm, double sensor_
 std::optional<CalcFailure> finite_magnification_failure(const Magnification& m);
 
 // Nothing when the rig has no aperture to go by; a failure when a divisor rounds to zero.
-// `immersion_n` is the index of the medium in front of an objective.
+// `immersion_n` is the index of the medium in front of an objective, `wavelength_mm` the light's.
 std::variant<std::optional<double>, CalcFailure> depth_of_field_step(
     bool camera_lens, double m_phys, double fstop_used, std::optional<double> na, double c_mm,
     double immersion_n = 1.0, double wavelength_mm = LIGHT_WAVELENGTH_MM);
