@@ -317,6 +317,7 @@ CalcOutcome compute(const CalcInputs& in) {
                                                    {Field::Extension, in.ext_mm},
                                                    {Field::Focal, in.focal_mm.value_or(1.0)},
                                                    {Field::CloseUp, in.closeup_dpt},
+                                                   {Field::CloseUpSpacing, in.closeup_spacing_mm},
                                                    {Field::Teleconverter, in.teleconverter}};
         const std::initializer_list<Driver> objective{{Field::Magnification, in.m_stated},
                                                       {Field::Tube, tube},
