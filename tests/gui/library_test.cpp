@@ -84,6 +84,14 @@ TEST_F(LibraryTest, PickingAnObjectiveWritesItsFiguresThenRunsTheOpticsHandler) 
     EXPECT_EQ(text(OBJECTIVE), "Nikon CFI Plan Achromat 10\u00d7/0.25");
 }
 
+TEST_F(LibraryTest, PickedWorkingDistanceIsSaidInTheAdvice) {
+    pick(OBJECTIVE, "Mitutoyo M Plan Apo 20\u00d7/0.42");
+    press(text::CALCULATE);
+    EXPECT_TRUE(window->advice_text().startsWith(
+        "Working distance: 20.00 mm from the objective's front to the subject\n"))
+        << window->advice_text().toStdString();
+}
+
 TEST_F(LibraryTest, PickingABodyWritesItsSensorAndNothingElse) {
     type(label::EXTENSION, "");
     QStringList expected = inputs_text();
