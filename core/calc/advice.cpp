@@ -11,16 +11,9 @@
 #include "fields/field_text.h"
 
 namespace ocravel {
-namespace {
 
-// How far apart the two blur terms must be before one of them is said to limit.
-constexpr double LIMIT_RATIO = 1.2;
-constexpr double RAYLEIGH_FACTOR = 0.61;  // resolvable separation, in lambda / NA
-
-// A figure of the advice, or nothing when it is not finite; then the advice keeps why, and the
-// calculation fails with it.
-std::optional<double> checked(StackingAdvice& a, double value, std::string_view figure,
-                              std::initializer_list<Driver> drivers) {
+std::optional<double> advice_figure(StackingAdvice& a, double value, std::string_view figure,
+                                    std::initializer_list<Driver> drivers) {
     if (auto failure = unless_finite(figure, value, drivers)) {
         if (!a.failure) {
             a.failure = std::move(failure);
@@ -29,6 +22,11 @@ std::optional<double> checked(StackingAdvice& a, double value, std::string_view 
     }
     return value;
 }
+
+namespace {
+
+// How far apart the two blur terms must be before one of them is said to limit.
+constexpr double LIMIT_RATIO = 1.2;
 
 Driver aperture_of(const CalcResults& r) {
     return r.camera_lens ? Driver{r.fstop_field, r.fstop_used}
@@ -132,23 +130,64 @@ std::string effective_aperture_line(double n_eff) {
     return "Effective aperture: f/" + format_fixed(n_eff, 1);
 }
 
-std::string airy_line(double airy_um, std::optional<double> airy_px) {
-    std::string line = "Airy disc at the sensor: " + format_fixed(airy_um, 2) + " \u03bcm";
+// " (850 nm)" after a figure of the wave optics when the light is not the usual 550 nm.
+std::string light_note(std::optional<double> wavelength_nm) {
+    return wavelength_nm ? " (" + format_shortest_plain(*wavelength_nm) + " nm)" : std::string();
+}
+
+std::optional<double> typed_wavelength_nm(const CalcResults& r) {
+    return r.wavelength_given ? std::optional(r.wavelength_mm * 1e6) : std::nullopt;
+}
+
+std::string airy_line(double airy_um, std::optional<double> airy_px,
+                      std::optional<double> wavelength_nm) {
+    std::string line = "Airy disc at the sensor" + light_note(wavelength_nm) + ": " +
+                       format_fixed(airy_um, 2) + " \u03bcm";
     if (airy_px) {
         line += " (" + format_fixed(*airy_px, 1) + " px)";
     }
     return line;
 }
 
-std::string depth_parts_line(double wave_mm, double geometric_mm, bool camera) {
-    return "Depth of field: wave " + format_fixed(wave_mm, 6) + " mm" + (camera ? ", " : " + ") +
-           "geometric " + format_fixed(geometric_mm, 6) + " mm";
+std::string depth_parts_line(double wave_mm, double geometric_mm, bool camera,
+                             std::optional<double> wavelength_nm) {
+    return "Depth of field: wave " + format_fixed(wave_mm, 6) + " mm" + light_note(wavelength_nm) +
+           (camera ? ", " : " + ") + "geometric " + format_fixed(geometric_mm, 6) + " mm";
 }
 
-std::string resolution_line(double resolution_um, std::optional<double> resolution_px) {
-    std::string line = "Resolution on the object: " + format_fixed(resolution_um, 3) + " \u03bcm";
+std::string sampling_text(Sampling sampling) {
+    switch (sampling) {
+        case Sampling::Under:
+            return "under-sampled: the pixels limit the detail; more magnification or finer "
+                   "pixels resolve more";
+        case Sampling::Over:
+            return "over-sampled: less magnification would frame more at no loss of detail";
+        case Sampling::Well:
+            break;
+    }
+    return "well sampled";
+}
+
+struct SamplingVerdict {
+    Sampling sampling;
+    SensorColour colour;
+};
+
+std::string resolution_line(double resolution_um, std::optional<double> resolution_px,
+                            std::optional<SamplingVerdict> verdict,
+                            std::optional<double> wavelength_nm) {
+    std::string line = "Resolution on the object" + light_note(wavelength_nm) + ": " +
+                       format_fixed(resolution_um, 3) + " \u03bcm";
     if (resolution_px) {
         line += ", spanning " + format_fixed(*resolution_px, 1) + " object pixels";
+    }
+    if (verdict) {
+        // Which rule made the verdict: the pixels a colour filter or none needs.
+        const bool bayer = verdict->colour == SensorColour::Bayer;
+        const double need = pixels_to_resolve(bayer);
+        line += "; " + sampling_text(verdict->sampling) + " (" +
+                std::string(choices::SENSOR_COLOUR[index_of(verdict->colour)]) + ": " +
+                format_whole(need) + " to " + format_whole(2.0 * need) + " pixels)";
     }
     return line;
 }
@@ -200,7 +239,7 @@ void advise_rig(const CalcResults& r, StackingAdvice& a) {
         return;
     }
     // The rig line writes the aperture as it was read: "f/-inf" is no aperture.
-    if (!checked(a, r.fstop_used, "The aperture of the rig", {aperture_of(r)})) {
+    if (!advice_figure(a, r.fstop_used, "The aperture of the rig", {aperture_of(r)})) {
         return;
     }
     RigParts rig{std::nullopt,    r.fstop_used, r.closeup_dpt,
@@ -216,31 +255,32 @@ void advise_effective_aperture(const CalcResults& r, StackingAdvice& a) {
         a.lines.emplace_back("Effective aperture: needs a magnification above 0.");
     } else if (r.camera_lens) {
         if (std::isfinite(r.fstop_used) && r.fstop_used > 0.0) {
-            a.n_eff = checked(a, rig_effective_aperture(r, r.fstop_used), "Effective aperture",
-                              {aperture_of(r), magnification_of(r)});
+            a.n_eff = advice_figure(a, rig_effective_aperture(r, r.fstop_used),
+                                    "Effective aperture", {aperture_of(r), magnification_of(r)});
         } else {
             a.lines.emplace_back("Effective aperture: needs an F-stop above 0.");
         }
     } else if (positive_finite(r.na)) {
-        a.n_eff = checked(a, objective_effective_aperture(*r.na, r.m_phys), "Effective aperture",
-                          {aperture_of(r), magnification_of(r)});
+        a.n_eff = advice_figure(a, objective_effective_aperture(*r.na, r.m_phys),
+                                "Effective aperture", {aperture_of(r), magnification_of(r)});
     } else {
         a.lines.emplace_back("Effective aperture: needs a numerical aperture.");
     }
     if (a.n_eff) {
         a.lines.push_back(effective_aperture_line(*a.n_eff));
-        a.airy_um = checked(a, airy_disc_um(*a.n_eff), "Airy disc at the sensor",
-                            {aperture_of(r), magnification_of(r)});
+        a.airy_um = advice_figure(a, airy_disc_um(*a.n_eff, r.wavelength_mm),
+                                  "Airy disc at the sensor", {aperture_of(r), magnification_of(r)});
     }
 }
 
 void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
     if (a.airy_um) {
         if (std::isfinite(r.px_um) && r.px_um > 0.0) {
-            a.airy_px = checked(a, *a.airy_um / r.px_um, "Airy disc in pixels",
-                                {{Field::Pixel, r.px_um}, aperture_of(r), magnification_of(r)});
+            a.airy_px =
+                advice_figure(a, *a.airy_um / r.px_um, "Airy disc in pixels",
+                              {{Field::Pixel, r.px_um}, aperture_of(r), magnification_of(r)});
         }
-        a.lines.push_back(airy_line(*a.airy_um, a.airy_px));
+        a.lines.push_back(airy_line(*a.airy_um, a.airy_px, typed_wavelength_nm(r)));
     } else if (a.n_eff) {
         a.lines.emplace_back("Airy disc: too large to compute.");
     }
@@ -248,27 +288,29 @@ void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
 
 void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
     if (r.camera_lens && a.n_eff) {
-        a.na_object = checked(a, camera_object_na(*a.n_eff, r.m_phys), "Object-side aperture",
-                              {aperture_of(r), magnification_of(r)});
+        a.na_object = advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), "Object-side aperture",
+                                    {aperture_of(r), magnification_of(r)});
     } else if (!r.camera_lens && magnified(r) && positive_finite(r.na)) {
         a.na_object = r.na;
     }
     if (wave_optics(r, a)) {
-        a.wave_mm = checked(a, wave_depth_mm(*a.na_object, medium_index(r)),
-                            "Wave-optics depth of field", {aperture_of(r), magnification_of(r)});
+        a.wave_mm =
+            advice_figure(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
+                          "Wave-optics depth of field", {aperture_of(r), magnification_of(r)});
         const double geometric =
             r.camera_lens ? r.geometric_part_mm.value_or(0.0)
                           : objective_geometric_depth_mm(r.c_mm, r.m_phys, *r.na, r.immersion_n);
         if (!r.camera_lens || r.geometric_part_mm) {
             a.geometric_mm =
-                checked(a, geometric, "Geometric depth of field",
-                        {aperture_of(r), magnification_of(r), {Field::Pixel, r.px_um}});
+                advice_figure(a, geometric, "Geometric depth of field",
+                              {aperture_of(r), magnification_of(r), {Field::Pixel, r.px_um}});
         }
     }
     if (a.wave_mm && a.geometric_mm) {
         // A camera lens's row is the geometric part alone unless its model adds the wave part.
         a.lines.push_back(depth_parts_line(*a.wave_mm, *a.geometric_mm,
-                                           r.camera_lens && r.dof_model == DofModel::Geometric));
+                                           r.camera_lens && r.dof_model == DofModel::Geometric,
+                                           typed_wavelength_nm(r)));
         if (*a.geometric_mm > LIMIT_RATIO * *a.wave_mm) {
             a.limit = Limit::Sensor;
         } else if (*a.geometric_mm < *a.wave_mm / LIMIT_RATIO) {
@@ -288,16 +330,22 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
 void advise_resolution(const CalcResults& r, StackingAdvice& a) {
     if (wave_optics(r, a)) {
         a.resolution_um =
-            checked(a, RAYLEIGH_FACTOR * LIGHT_WAVELENGTH_MM / *a.na_object * 1000.0,
-                    "Resolution on the object", {aperture_of(r), magnification_of(r)});
+            advice_figure(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
+                          "Resolution on the object", {aperture_of(r), magnification_of(r)});
         if (a.resolution_um && positive_finite(r.obj_pixel_um)) {
             a.resolution_px =
-                checked(a, *a.resolution_um / *r.obj_pixel_um, "Resolution in object pixels",
-                        {{Field::Pixel, r.px_um}, magnification_of(r)});
+                advice_figure(a, *a.resolution_um / *r.obj_pixel_um, "Resolution in object pixels",
+                              {{Field::Pixel, r.px_um}, magnification_of(r)});
         }
     }
+    std::optional<SamplingVerdict> verdict;
+    if (a.resolution_px) {
+        a.sampling = sampling_of(*a.resolution_px, r.sensor_colour == SensorColour::Bayer);
+        verdict = SamplingVerdict{*a.sampling, r.sensor_colour};
+    }
     if (a.resolution_um) {
-        a.lines.push_back(resolution_line(*a.resolution_um, a.resolution_px));
+        a.lines.push_back(
+            resolution_line(*a.resolution_um, a.resolution_px, verdict, typed_wavelength_nm(r)));
     }
 }
 
@@ -333,19 +381,19 @@ void advise_field_coverage(const CalcResults& r, StackingAdvice& a) {
     std::optional<double> image_circle;
     if (r.finite) {
         if (std::isfinite(r.finite->m_stated) && r.finite->m_stated > 0.0) {
-            image_circle = checked(a, *r.field_number_mm * r.m_phys / r.finite->m_stated,
-                                   "Image circle at the sensor",
-                                   {{Field::FieldNumber, *r.field_number_mm},
-                                    magnification_of(r),
-                                    {Field::Magnification, r.finite->m_stated}});
+            image_circle = advice_figure(a, *r.field_number_mm * r.m_phys / r.finite->m_stated,
+                                         "Image circle at the sensor",
+                                         {{Field::FieldNumber, *r.field_number_mm},
+                                          magnification_of(r),
+                                          {Field::Magnification, r.finite->m_stated}});
         }
     } else if (positive_finite(r.tube_eff_mm) && std::isfinite(r.design_tube_mm) &&
                r.design_tube_mm > 0.0) {
-        image_circle = checked(a, *r.field_number_mm * *r.tube_eff_mm / r.design_tube_mm,
-                               "Image circle at the sensor",
-                               {{Field::FieldNumber, *r.field_number_mm},
-                                {Field::Tube, *r.tube_eff_mm},
-                                {Field::DesignTube, r.design_tube_mm}});
+        image_circle = advice_figure(a, *r.field_number_mm * *r.tube_eff_mm / r.design_tube_mm,
+                                     "Image circle at the sensor",
+                                     {{Field::FieldNumber, *r.field_number_mm},
+                                      {Field::Tube, *r.tube_eff_mm},
+                                      {Field::DesignTube, r.design_tube_mm}});
     }
     const double diagonal = r.diag_mm;
     if (!image_circle || !(std::isfinite(diagonal) && diagonal > 0.0)) {
@@ -364,8 +412,8 @@ void advise_light_loss(const CalcResults& r, StackingAdvice& a) {
     if (!r.camera_lens || !a.n_eff || !(std::isfinite(r.fstop_used) && r.fstop_used > 0.0)) {
         return;
     }
-    a.light_loss_stops = checked(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), "Light loss",
-                                 {aperture_of(r), magnification_of(r)});
+    a.light_loss_stops = advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), "Light loss",
+                                       {aperture_of(r), magnification_of(r)});
     if (a.light_loss_stops) {
         a.lines.push_back(light_loss_line(*a.light_loss_stops, r.fstop_used, *a.n_eff));
     }
@@ -383,7 +431,7 @@ void advise_finite_objective(const CalcResults& r, StackingAdvice& a) {
                                                   {Field::Extension, rig.sensor_mm}};
     for (const double figure : {rig.focal_mm, rig.object_to_image_mm, rig.sensor_mm, percent,
                                 rig.image_mm - rig.register_mm}) {
-        if (!checked(a, figure, "The finite objective's thin-lens model", distances)) {
+        if (!advice_figure(a, figure, "The finite objective's thin-lens model", distances)) {
             return;
         }
     }
@@ -395,6 +443,10 @@ StackingAdvice advise(const CalcResults& r) {
     StackingAdvice a;
     advise_rig(r, a);
     advise_finite_objective(r, a);
+    advise_target(r, a);
+    advise_distances(r, a);
+    advise_range(r, a);
+    advise_working_distance(r, a);
     advise_effective_aperture(r, a);
     advise_light_loss(r, a);
     advise_airy_disc(r, a);
@@ -424,17 +476,21 @@ std::vector<std::string> fullest_advice_lines() {
         finite_line(wide, wide, wide, wide, -wide, -wide, -2.2250738585072014e-308),
         effective_aperture_line(wide),
         light_loss_line(wide, 88.8, wide),
-        airy_line(wide, wide),
-        depth_parts_line(wide, wide, false),
+        airy_line(wide, wide, 1100.0),
+        depth_parts_line(wide, wide, false, 1100.0),
         longest({verdict_text(Limit::Sensor, false), verdict_text(Limit::Sensor, true),
                  verdict_text(Limit::Diffraction, false), verdict_text(Limit::Diffraction, true),
                  verdict_text(Limit::Balanced, false)}),
-        resolution_line(wide, wide),
+        resolution_line(wide, wide, SamplingVerdict{Sampling::Under, SensorColour::Monochrome},
+                        1100.0),
         coverage_line(wide, wide + 1.0, wide, wide),
         exposures_line(88888888.0, 88888888.0),
         fullest_rail_step_line(),
         fullest_stack_time_line(),
     };
+    for (auto& line : fullest_subject_lines()) {
+        lines.push_back(std::move(line));
+    }
     for (auto& hint : fullest_hint_lines()) {
         lines.push_back(std::move(hint));
     }

@@ -92,6 +92,21 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             }
             break;
         }
+        case ReadRule::WavelengthNm: {
+            const std::string_view text = trim(shown);
+            reading.text = text;
+            if (text.empty()) {
+                break;  // the green of the usual figures
+            }
+            const auto value = parse_decimal(text);
+            if (value && *value >= MIN_WAVELENGTH_NM && *value <= MAX_WAVELENGTH_NM) {
+                reading.number = value;
+            } else {
+                fail(text, "a number from " + format_shortest_plain(MIN_WAVELENGTH_NM) + " to " +
+                               format_shortest_plain(MAX_WAVELENGTH_NM));
+            }
+            break;
+        }
         case ReadRule::OptionalNonNegative:
         case ReadRule::OptionalPositive: {
             const std::string_view text = trim(shown);
@@ -223,6 +238,14 @@ CalcInputs read_calc_inputs(const FormState& form) {
         in.orientation = choice_of<LensOrientation>(form, Field::LensOrientation);
         in.dof_model = choice_of<DofModel>(form, Field::DofModel);
     }
+    in.closeup_spacing_mm = number(Field::CloseUpSpacing).value_or(0.0);
+    in.lens_max_m = number(Field::LensMaxMagnification);
+    in.target_field_mm = number(Field::TargetFieldWidth);
+    if (const auto nm = number(Field::Wavelength)) {
+        in.wavelength_mm = *nm / 1e6;
+        in.wavelength_given = true;
+    }
+    in.sensor_colour = choice_of<SensorColour>(form, Field::SensorColour);
     in.rail.increment_um = number(Field::RailIncrement);
     in.rail.backlash_mm = number(Field::Backlash);
     in.rail.speed_mm_s = number(Field::RailSpeed);

@@ -10,6 +10,7 @@
 
 #include "fields/field_tables.h"
 #include "form/form_model.h"
+#include "optics/optics.h"
 #include "plan/rail_program.h"
 
 namespace ocravel {
@@ -74,6 +75,12 @@ struct CalcInputs {
     double pupil_magnification = 1.0;
     LensOrientation orientation = LensOrientation::Normal;
     DofModel dof_model = DofModel::Geometric;
+    double closeup_spacing_mm = 0.0;             // in contact when empty
+    std::optional<double> lens_max_m;            // the lens alone at its closest focus
+    std::optional<double> target_field_mm;       // the field the subject needs, every rig
+    double wavelength_mm = LIGHT_WAVELENGTH_MM;  // 550 nm when empty
+    bool wavelength_given = false;
+    SensorColour sensor_colour = SensorColour::Bayer;
     RailRig rail;  // the rail's increment, backlash, timing and G-code, all optional
     std::vector<ReadFailure> failures;
 };
@@ -94,10 +101,14 @@ inline constexpr std::array<Field, INPUT_COUNT> CALC_READ_ORDER{
     Field::CloseUp,
     Field::Teleconverter,
     Field::PupilMagnification,
+    Field::CloseUpSpacing,
+    Field::LensMaxMagnification,
     Field::DesignTube,
     Field::ImageDistance,
     Field::ParfocalDistance,
     Field::Immersion,
+    Field::Wavelength,
+    Field::TargetFieldWidth,
     Field::NA,
     Field::Focal,
     Field::FStop,
@@ -125,6 +136,7 @@ inline constexpr std::array<Field, INPUT_COUNT> CALC_READ_ORDER{
     Field::RailAxis,
     Field::ShutterOn,
     Field::ShutterOff,
+    Field::SensorColour,
 };
 
 // Every input is read, once.

@@ -82,13 +82,18 @@ Reason magnification(const UseContext& c) {
     return "empty: " + std::string(c.camera ? row.camera_fallback : row.fallback) + " is used";
 }
 
-Reason focal(const UseContext& c) {
-    if (!c.camera) {
-        return camera_only(c);
+// Empty, these two stand for nothing and need no reason.
+Reason closeup_spacing(const UseContext& c) {
+    if (!trimmed(c, Field::CloseUpSpacing).empty() && c.in.closeup_dpt == 0.0) {
+        return "used only with a Close-up Lens (dpt) above 0";
     }
-    // The extension and a close-up lens are the only magnifications it takes part in.
-    if (!(c.in.ext_mm > 0.0) && c.in.closeup_dpt == 0.0) {
-        return "used only with an Extension Distance (mm) or a Close-up Lens (dpt) above 0";
+    return {};
+}
+
+// The lens's range and distances are thin-lens figures of its focal length.
+Reason lens_max_magnification(const UseContext& c) {
+    if (!trimmed(c, Field::LensMaxMagnification).empty() && !positive(c.in.focal_mm)) {
+        return "used only with a Focal Length (mm) above 0";
     }
     return {};
 }
@@ -222,7 +227,9 @@ struct UseRule {
 // flags, above); the others are always read as typed.
 constexpr std::array USE_RULES{
     UseRule{Field::Magnification, magnification},
-    UseRule{Field::Focal, focal},
+    UseRule{Field::Focal, camera_only},  // the distances use it whatever the extension
+    UseRule{Field::CloseUpSpacing, closeup_spacing},
+    UseRule{Field::LensMaxMagnification, lens_max_magnification},
     UseRule{Field::Extension, extension},
     UseRule{Field::FStop, fstop},
     UseRule{Field::NA, objective_only},

@@ -75,8 +75,8 @@ Magnification magnification_step(const CalcInputs& in) {
         }
         // A close-up lens adds magnification, a teleconverter multiplies it; only the lens's
         // own magnification closes its aperture.
-        const double with_closeup =
-            closeup_magnification(m.m_lens, in.focal_mm.value_or(0.0), in.closeup_dpt);
+        const double with_closeup = spaced_closeup_magnification(
+            m.m_lens, in.focal_mm.value_or(0.0), in.closeup_dpt, in.closeup_spacing_mm);
         m.m_phys = in.teleconverter * with_closeup;
         m.bellows = bellows_factor(m.m_lens, in.pupil_magnification,
                                    in.orientation == LensOrientation::Reversed);
@@ -156,10 +156,11 @@ std::optional<CalcFailure> finite_magnification_failure(const Magnification& m) 
 
 std::variant<std::optional<double>, CalcFailure> depth_of_field_step(
     bool camera_lens, double m_phys, double fstop_used, std::optional<double> na, double c_mm,
-    double immersion_n) {
+    double immersion_n, double wavelength_mm) {
     if (camera_lens) {
         // A plain lens: no teleconverter, pupils of one size, facing forward.
-        auto depth = camera_depth_step({m_phys, fstop_used, 1.0, 1.0 + m_phys, c_mm});
+        auto depth = camera_depth_step(
+            {m_phys, fstop_used, 1.0, 1.0 + m_phys, c_mm, DofModel::Geometric, wavelength_mm});
         if (auto* failure = std::get_if<CalcFailure>(&depth)) {
             return std::move(*failure);
         }
@@ -173,7 +174,7 @@ std::variant<std::optional<double>, CalcFailure> depth_of_field_step(
     if (na_squared == 0.0 || m_na == 0.0) {
         return divisor_failure();
     }
-    return std::optional(wave_depth_mm(*na, immersion_n) +
+    return std::optional(wave_depth_mm(*na, immersion_n, wavelength_mm) +
                          objective_geometric_depth_mm(c_mm, m_phys, *na, immersion_n));
 }
 
@@ -190,7 +191,7 @@ std::variant<CameraDepth, CalcFailure> camera_depth_step(const CameraDepthInputs
     const double na = camera_object_na(
         camera_rig_aperture(in.fstop_used, in.teleconverter, in.bellows), in.m_phys);
     if (na * na != 0.0) {
-        d.wave_mm = wave_depth_mm(na);
+        d.wave_mm = wave_depth_mm(na, 1.0, in.wavelength_mm);
     }
     if (in.model == DofModel::Geometric) {
         d.dof_mm = d.geometric_mm;
@@ -320,6 +321,14 @@ CalcOutcome compute(const CalcInputs& in) {
 
     CalcResults r;
     r.camera_lens = is_camera_lens(in.lens_type);
+    r.wavelength_mm = in.wavelength_mm;
+    r.wavelength_given = in.wavelength_given;
+    r.sensor_colour = in.sensor_colour;
+    r.m_stated = in.m_stated;
+    r.ext_mm = in.ext_mm;
+    r.closeup_spacing_mm = in.closeup_spacing_mm;
+    r.lens_max_m = in.lens_max_m;
+    r.target_field_mm = in.target_field_mm;
     r.fstop_used = fstop_used(in);
     r.fstop_field = positive(in.rail_fstop) ? Field::RailFStop : Field::FStop;
     r.na = in.na;
@@ -336,6 +345,7 @@ CalcOutcome compute(const CalcInputs& in) {
                                                    {Field::Extension, in.ext_mm},
                                                    {Field::Focal, in.focal_mm.value_or(1.0)},
                                                    {Field::CloseUp, in.closeup_dpt},
+                                                   {Field::CloseUpSpacing, in.closeup_spacing_mm},
                                                    {Field::Teleconverter, in.teleconverter}};
         const std::initializer_list<Driver> objective{{Field::Magnification, in.m_stated},
                                                       {Field::Tube, tube},
@@ -417,8 +427,8 @@ CalcOutcome compute(const CalcInputs& in) {
         r.reversed = in.orientation == LensOrientation::Reversed;
         r.bellows = m.bellows;
         r.dof_model = in.dof_model;
-        auto depth = camera_depth_step(
-            {r.m_phys, r.fstop_used, r.teleconverter, r.bellows, r.c_mm, r.dof_model});
+        auto depth = camera_depth_step({r.m_phys, r.fstop_used, r.teleconverter, r.bellows, r.c_mm,
+                                        r.dof_model, r.wavelength_mm});
         if (auto* failure = std::get_if<CalcFailure>(&depth)) {
             return std::move(*failure);
         }
@@ -428,7 +438,7 @@ CalcOutcome compute(const CalcInputs& in) {
         r.geometric_part_mm = parts.geometric_mm;
     } else {
         auto dof = depth_of_field_step(r.camera_lens, r.m_phys, r.fstop_used, in.na, r.c_mm,
-                                       r.immersion_n);
+                                       r.immersion_n, r.wavelength_mm);
         if (auto* failure = std::get_if<CalcFailure>(&dof)) {
             return std::move(*failure);
         }

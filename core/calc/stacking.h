@@ -74,6 +74,15 @@ struct CalcResults {
     RailSetup rail;
     double immersion_n = 1.0;         // objective: the medium's index, 1 for air
     std::optional<FiniteRig> finite;  // a finite objective
+    // What the subject asks of the rig, and the light it is shot in.
+    double m_stated = 0.0;
+    double ext_mm = 0.0;
+    double closeup_spacing_mm = 0.0;  // camera lens: 0 in contact
+    std::optional<double> lens_max_m;
+    std::optional<double> target_field_mm;
+    double wavelength_mm = LIGHT_WAVELENGTH_MM;
+    bool wavelength_given = false;  // typed, rather than the 550 nm of an empty input
+    SensorColour sensor_colour = SensorColour::Bayer;
 };
 
 // The aperture at the sensor of the camera-lens rig when its lens is set to `fstop`.
@@ -123,10 +132,10 @@ FieldOfView field_of_view_step(double m_phys, double sensor_w_mm, double sensor_
 std::optional<CalcFailure> finite_magnification_failure(const Magnification& m);
 
 // Nothing when the rig has no aperture to go by; a failure when a divisor rounds to zero.
-// `immersion_n` is the index of the medium in front of an objective.
+// `immersion_n` is the index of the medium in front of an objective, `wavelength_mm` the light's.
 std::variant<std::optional<double>, CalcFailure> depth_of_field_step(
     bool camera_lens, double m_phys, double fstop_used, std::optional<double> na, double c_mm,
-    double immersion_n = 1.0);
+    double immersion_n = 1.0, double wavelength_mm = LIGHT_WAVELENGTH_MM);
 
 // A camera lens's depth of field by the chosen model, with both of its parts.
 struct CameraDepthInputs {
@@ -136,6 +145,7 @@ struct CameraDepthInputs {
     double bellows = 1.0;
     double c_mm = 0.0;
     DofModel model = DofModel::Geometric;
+    double wavelength_mm = LIGHT_WAVELENGTH_MM;
 };
 struct CameraDepth {
     std::optional<double> dof_mm;

@@ -167,12 +167,12 @@ std::optional<BlurTerms> blur_terms(const CalcResults& r, double aperture) {
     if (!(na_object > 0.0 && na_object < n)) {
         return std::nullopt;  // no wave-optics split there
     }
-    t.wave_mm = wave_depth_mm(na_object, n);
+    t.wave_mm = wave_depth_mm(na_object, n, r.wavelength_mm);
     t.total_mm = t.wave_mm + t.geometric_mm;
     if (!std::isfinite(t.wave_mm) || !std::isfinite(t.geometric_mm) || !std::isfinite(t.total_mm)) {
         return std::nullopt;
     }
-    const double airy_um = airy_disc_um(n_eff);
+    const double airy_um = airy_disc_um(n_eff, r.wavelength_mm);
     if (positive_finite(r.px_um) && std::isfinite(airy_um / r.px_um)) {
         t.airy_px = airy_um / r.px_um;
     }
@@ -186,8 +186,8 @@ std::optional<double> balanced_aperture(const CalcResults& r) {
     // Camera lens: the parts are equal at N_eff = c / (2 lambda), on the lens N_eff over the
     // rig's growth of the aperture (1 + M for a plain lens).
     const double value = r.camera_lens
-                             ? r.c_mm / (2.0 * LIGHT_WAVELENGTH_MM * (r.teleconverter * r.bellows))
-                             : LIGHT_WAVELENGTH_MM * r.m_phys / r.c_mm;
+                             ? r.c_mm / (2.0 * r.wavelength_mm * (r.teleconverter * r.bellows))
+                             : r.wavelength_mm * r.m_phys / r.c_mm;
     return positive_finite(value) ? std::optional(value) : std::nullopt;
 }
 

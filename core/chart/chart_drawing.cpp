@@ -324,8 +324,9 @@ Scene draw_chart(const std::optional<ChartModel>& model, bool stale, double widt
                                                   : LensType::Objective;
     const std::string rig(choices::LENS_TYPE[static_cast<std::size_t>(lens_type)]);
     p.text(pad, top + font,
-           rig + " at a physical magnification of " + model->m_phys_text +
-               "\u00d7, as last calculated");
+           rig + " at a physical magnification of " + model->m_phys_text + "\u00d7" +
+               (model->light.empty() ? "" : " in " + model->light + " light") +
+               ", as last calculated");
     top += p.line();
     if (stale) {
         p.text(pad, top + font, std::string(chart_text::STALE), Anchor::Start, Ink::Stale, 1.0,

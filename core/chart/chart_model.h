@@ -16,6 +16,7 @@ struct ChartModel {
     std::variant<ApertureChart, ChartGap> aperture;
     std::variant<StackChart, ChartGap> stack;
     bool finite = false;  // a finite objective
+    std::string light;    // "850 nm" when a wavelength is typed, else empty (550 nm)
 };
 
 ChartModel chart_model(const CalcResults& r);

@@ -58,6 +58,13 @@ enum class Field : std::uint8_t {
     ImageDistance,
     ParfocalDistance,
     Immersion,
+    // What the subject asks of the rig: the field it must fill, the lens's reach, the light
+    // and the sensor's colour filter.
+    TargetFieldWidth,
+    CloseUpSpacing,
+    LensMaxMagnification,
+    Wavelength,
+    SensorColour,
 };
 
 constexpr std::size_t index_of(Field field) {
@@ -80,6 +87,7 @@ enum class ReadRule {
     AboveZero,            // empty reads as nothing; anything else must be a finite number > 0
     Line,                 // the trimmed text, which must be one line of printable ASCII
     Medium,               // a refractive index: empty is air (1), else a number from 1 to 2
+    WavelengthNm,         // in nm: empty is 550, else a number from 250 to 1100
 };
 
 struct InputField {
@@ -120,6 +128,7 @@ enum class TubeCloseup { None, Dcr150, Dcr250 };
 enum class LensOrientation { Normal, Reversed };
 enum class DofModel { Geometric, WaveAndGeometric };
 enum class TubeCloseupUse { Auto, AsTubeLens, AsRelay };
+enum class SensorColour { Bayer, Monochrome };
 enum class GcodeDialect { Grbl, Marlin };
 enum class RailAxis { Z, X, Y, A };
 enum class CameraMount {
@@ -158,6 +167,7 @@ inline constexpr std::array<std::string_view, 2> LENS_ORIENTATION{"Normal", "Rev
 inline constexpr std::array<std::string_view, 2> DOF_MODEL{"Geometric", "Wave + Geometric"};
 inline constexpr std::array<std::string_view, 2> GCODE_DIALECT{"GRBL", "Marlin"};
 inline constexpr std::array<std::string_view, 4> RAIL_AXIS{"Z", "X", "Y", "A"};
+inline constexpr std::array<std::string_view, 2> SENSOR_COLOUR{"Bayer", "Monochrome"};
 }  // namespace choices
 
 // The shutter lines each dialect starts with: GRBL switches its coolant output (the usual
@@ -211,6 +221,11 @@ inline constexpr std::string_view SHUTTER_OFF = "Shutter Off G-code";
 inline constexpr std::string_view IMAGE_DISTANCE = "Objective Image Distance (mm)";
 inline constexpr std::string_view PARFOCAL = "Parfocal Distance (mm)";
 inline constexpr std::string_view IMMERSION = "Immersion Index (n)";
+inline constexpr std::string_view TARGET_FIELD = "Target Field Width (mm)";
+inline constexpr std::string_view CLOSE_UP_SPACING = "Close-up Lens Spacing (mm)";
+inline constexpr std::string_view LENS_MAX_MAGNIFICATION = "Lens Max Magnification";
+inline constexpr std::string_view WAVELENGTH = "Wavelength (nm)";
+inline constexpr std::string_view SENSOR_COLOUR = "Sensor Colour";
 }  // namespace label
 
 constexpr InputField text_field(Field id, std::string_view label, std::string_view initial,
@@ -366,22 +381,34 @@ inline constexpr std::array all_inputs{
     added_later(finite_only(text_field(ParfocalDistance, label::PARFOCAL, "45", Positive, "45"))),
     added_later(objective_only(
         empty_means(text_field(Immersion, label::IMMERSION, "", Medium), "air (1.000)"))),
+    added_later(text_field(TargetFieldWidth, label::TARGET_FIELD, "", OptionalPositive)),
+    added_later(camera_only(
+        empty_means(text_field(CloseUpSpacing, label::CLOSE_UP_SPACING, "", OptionalNonNegative),
+                    "in contact"))),
+    added_later(camera_only(
+        text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION, "", OptionalPositive))),
+    added_later(empty_means(text_field(Wavelength, label::WAVELENGTH, "", WavelengthNm), "550")),
+    added_later(drop_down(SensorColour, label::SENSOR_COLOUR, 0, choices::SENSOR_COLOUR, 12)),
 };
 
 // On screen each input sits with the rows of its concern.
 inline constexpr std::array MAGNIFICATION_ROWS{
     LensType,
+    TargetFieldWidth,
     Magnification,
     Focal,
+    LensMaxMagnification,
     Extension,
     FStop,
     CloseUp,
+    CloseUpSpacing,
     Teleconverter,
     PupilMagnification,
     LensOrientation,
     DofModel,
     NA,
     Immersion,
+    Wavelength,
     DesignTube,
     FieldNumber,
     ImageDistance,
@@ -398,6 +425,7 @@ inline constexpr std::array MAGNIFICATION_ROWS{
     Coc,
     ResW,
     ResH,
+    SensorColour,
     WorkingDistance,
 };
 inline constexpr std::array RAIL_ROWS{Overlap, RailFStop, ObjectScale};

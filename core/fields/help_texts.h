@@ -31,7 +31,7 @@ inline constexpr std::array INPUTS{
     HelpText{label::FOCAL,
              "The camera lens's focal length in mm (macro lenses are typically 50 to 200 mm). "
              "With an extension it sets the magnification gained: extension \u00f7 focal "
-             "length."},
+             "length; as a thin lens it gives the advice's distances and range."},
     HelpText{label::FSTOP,
              "The f-number set on the camera lens (typically 2.8 to 16). It sets the depth of "
              "field and the diffraction blur; Rail F-stop, when given, is used instead."},
@@ -95,7 +95,8 @@ inline constexpr std::array INPUTS{
              "Coverage Height; it changes no other result."},
     HelpText{label::WORKING_DISTANCE,
              "Optional: the distance in mm from the front of the lens to the subject (33.5 on a "
-             "long-working-distance 10\u00d7 objective). Shown in the results; it changes no "
+             "long-working-distance 10\u00d7 objective). Shown in the results and, for an "
+             "objective, in the advice (moved by a finite objective's bellows); it changes no "
              "other result."},
     HelpText{label::OVERLAP,
              "How much consecutive slices of the stack overlap, in percent of the depth of field "
@@ -173,6 +174,31 @@ inline constexpr std::array INPUTS{
              "The refractive index of the medium between the objective and the subject: empty "
              "for air (1.000), water 1.333, glycerol 1.47, immersion oil 1.518. The NA may reach "
              "it, and the depth of field grows with it."},
+    HelpText{label::TARGET_FIELD,
+             "Optional: how wide a field the subject needs, in mm (a 6 mm beetle with a margin: "
+             "8). The advice gives the magnification this sensor needs for it (sensor width "
+             "\u00f7 this) and the one change of the rig that reaches it: the extension, the "
+             "close-up lens, the tube lens or the bellows. It changes no result row."},
+    HelpText{label::CLOSE_UP_SPACING,
+             "Optional: how far in front of the camera lens the close-up lens sits, in mm. Empty "
+             "or 0: in contact. As two thin lenses the magnification is m + (f \u00d7 (1 + m) "
+             "\u2212 m \u00d7 spacing) \u00d7 dpt \u00f7 1000, m the lens's own: the spacing "
+             "costs magnification except at infinity focus."},
+    HelpText{label::LENS_MAX_MAGNIFICATION,
+             "Optional: the magnification of the camera lens alone at its closest focus (1 for a "
+             "1:1 macro lens, 0.15 for a 50 mm standard lens). The advice then gives the rig's "
+             "range, from the lens at infinity to its closest focus, with the extension, "
+             "close-up lens and teleconverter of the form, and the distances at both ends."},
+    HelpText{label::WAVELENGTH,
+             "Optional: the wavelength of the light in nm (250 to 1100; empty: 550, green). For "
+             "a UV (365), infrared (850) or filtered monochrome stack: the Airy disc, the "
+             "resolution, the wave-optics depth of field, the balanced aperture and the chart "
+             "use it."},
+    HelpText{label::SENSOR_COLOUR,
+             "\"Bayer\": a colour sensor whose filter samples each colour every second pixel, so "
+             "4 object pixels should span the resolved distance; \"Monochrome\": no filter, 2 "
+             "suffice. The resolution line says whether the pixels under- or over-sample the "
+             "optics."},
 };
 
 // The extension input means one thing or the other, as its caption says.
@@ -210,8 +236,8 @@ inline constexpr std::array RESULTS{
              "need for the same field of view."},
     HelpText{result::PHYSICAL_MAG,
              "The magnification on the sensor. Camera lens: the stated magnification + extension "
-             "\u00f7 focal length, raised by a close-up lens and \u00d7 the teleconverter. "
-             "Objective: the stated magnification \u00d7 the tube focal "
+             "\u00f7 focal length, raised by a close-up lens (at its spacing) and \u00d7 the "
+             "teleconverter. Objective: the stated magnification \u00d7 the tube focal "
              "length used \u00f7 the design tube lens. Finite objective: the stated "
              "magnification + (sensor distance behind the shoulder \u2212 image distance) "
              "\u00f7 its focal length."},
@@ -244,14 +270,16 @@ inline constexpr std::array RESULTS{
     HelpText{result::OBJECT_PIXEL,
              "The pixel size \u00f7 the physical magnification: how much of the subject one "
              "pixel sees."},
-    HelpText{result::WORKING_DISTANCE, "Working Distance (mm) as typed."},
+    HelpText{result::WORKING_DISTANCE,
+             "Working Distance (mm) as typed (or written by an objective's pick); the advice says "
+             "where a finite objective's bellows moves the subject."},
     HelpText{result::DOF,
              "Camera lens: the depth within which blur stays below the circle of confusion at the "
              "aperture used, 2 \u00d7 f-number \u00d7 CoC \u00d7 (m + 1) \u00f7 m\u00b2 "
              "(\"Depth of Field Model\" can add the wave-optics depth). "
              "Objective: the wave-optics depth (\u03bb \u00f7 NA\u00b2) plus the geometric "
              "depth (CoC \u00f7 (m \u00d7 NA)), both times the immersion index n when one is "
-             "given."},
+             "given; \u03bb is Wavelength (nm), 550 when empty."},
     HelpText{result::STEP_MM,
              "The depth of field \u00d7 (1 \u2212 overlap): how far the rail moves between "
              "exposures."},

@@ -37,13 +37,15 @@ inline constexpr std::array<Field, 9> LENS_TYPE_RESETS{
 
 // "Camera Lens": every value it loads, in the order it loads them: a plain lens, so no
 // close-up lens, no teleconverter, pupils of one size, facing forward.
-inline constexpr std::array<Preset, 9> CAMERA_PRESETS{{
+inline constexpr std::array<Preset, 11> CAMERA_PRESETS{{
     text_preset(Field::Magnification, "1"),
     text_preset(Field::Focal, "60"),
     text_preset(Field::Extension, "0"),
     text_preset(Field::FStop, "4"),
     text_preset(Field::RailFStop, "4"),
     text_preset(Field::CloseUp, ""),
+    text_preset(Field::CloseUpSpacing, ""),
+    text_preset(Field::LensMaxMagnification, ""),
     text_preset(Field::Teleconverter, ""),
     text_preset(Field::PupilMagnification, ""),
     choice_preset(Field::LensOrientation, LensOrientation::Normal),
@@ -71,7 +73,7 @@ struct ControlState {
 
 struct ModeControls {
     // In the order they are set: the camera-lens inputs, then the objective inputs.
-    std::array<ControlState, 19> states;
+    std::array<ControlState, 21> states;
     std::string_view extension_caption;
     bool extension_enabled;
 };

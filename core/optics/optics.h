@@ -67,8 +67,11 @@ static_assert([] {
 // Where a mount has no register of its own.
 inline constexpr double FALLBACK_REGISTER_MM = 46.5;
 
-// 550 nm, for the wave-optics term of an objective's depth of field.
+// 550 nm, for the wave-optics term of an objective's depth of field, unless another is typed.
 inline constexpr double LIGHT_WAVELENGTH_MM = 0.00055;
+// What a wavelength may be: near UV to near infrared, as silicon sensors see them.
+inline constexpr double MIN_WAVELENGTH_NM = 250.0;
+inline constexpr double MAX_WAVELENGTH_NM = 1100.0;
 
 // Looks a key up in one of the tables above; nothing when the key is not there.
 template <typename Table>

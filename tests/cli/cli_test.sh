@@ -40,6 +40,8 @@ printf '[1, 2]' >"$work/array.json"
 printf '{"Raynox Use Mode": 2}' >"$work/relay.json"
 printf '{"Lens Type": 2, "Extension Distance (mm)": "143.50", "Immersion Index (n)": "1.518", "Numerical Aperture (NA)": "1.25"}' >"$work/finite_oil.json"
 printf '{"Lens Type": 2, "Object Magnification (i.e. 10:1)": "1", "Extension Distance (mm)": "40"}' >"$work/short_bellows.json"
+printf '{"Lens Type": 0, "Object Magnification (i.e. 10:1)": "0", "Focal Length (mm)": "50", "Extension Distance (mm)": "25", "Lens Max Magnification": "0.15", "Target Field Width (mm)": "8", "Wavelength (nm)": "850"}' >"$work/subject.json"
+printf '{"Wavelength (nm)": "1200"}' >"$work/far_infrared.json"
 printf '{"Crop Factor": ' >"$work/not_json.json"
 printf '{"Camera Mount": 13}' >"$work/bad_mount.json"
 mkdir -p "$work/folder.json"
@@ -57,6 +59,13 @@ else
 fi
 check raynox_relay_rig 0 '^Tube/Projection Focal Used (mm): 200.00$' '' --results "$work/relay.json"
 check camera_lens 0 '^Depth of Field (mm): 0.135040' '' --results "$work/camera.json"
+check subject_range 0 '^Range: 0.50× (lens at infinity) to 0.65× (closest focus); sensor to subject 225 to 209 mm$' '' \
+    --results "$work/subject.json"
+check subject_target 0 '^Target field width 8 mm: 2.9375× on the sensor (sensor width ÷ target); extension in all 146.88 mm' '' \
+    --results "$work/subject.json"
+check subject_wavelength 0 '^Airy disc at the sensor (850 nm): ' '' --results "$work/subject.json"
+check wavelength_out_of_range 1 '' "^Calculation failed: Wavelength (nm): '1200' is not a number from 250 to 1100" \
+    --results "$work/far_infrared.json"
 check finite_oil_objective 0 '^Physical Magnification: 12.4821$' '' --results "$work/finite_oil.json"
 check short_bellows 1 '' '^Calculation failed: the bellows is too short' \
     --results "$work/short_bellows.json"

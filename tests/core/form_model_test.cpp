@@ -55,8 +55,8 @@ TEST(FormModel, StartUpGivesTheObjectiveState) {
         states[field.id] = true;
     }
     states[Focal] = states[FStop] = states[RailFStop] = false;
-    for (const Field camera_rig :
-         {CloseUp, Teleconverter, PupilMagnification, LensOrientation, DofModel}) {
+    for (const Field camera_rig : {CloseUp, CloseUpSpacing, LensMaxMagnification, Teleconverter,
+                                   PupilMagnification, LensOrientation, DofModel}) {
         states[camera_rig] = false;
     }
     states[ImageDistance] = states[ParfocalDistance] = false;  // a finite objective's

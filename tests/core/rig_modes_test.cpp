@@ -40,6 +40,8 @@ TEST(ModeControls, EachRigEnablesExactlyItsInputs) {
         {Field::DesignTube, false, true, false},
         {Field::FieldNumber, false, true, true},
         {Field::CloseUp, true, false, false},
+        {Field::CloseUpSpacing, true, false, false},
+        {Field::LensMaxMagnification, true, false, false},
         {Field::Teleconverter, true, false, false},
         {Field::PupilMagnification, true, false, false},
         {Field::LensOrientation, true, false, false},

@@ -5,7 +5,9 @@
 // objective-stale.png and camera-stale.png: each after an input that is not used was typed,
 // so that the dimmed input, its reason and the stale results show.
 // finite.png and chart-finite.png: a finite objective 40 mm beyond its image distance;
-// chart-immersion.png: the start-up objective as an oil objective of NA 1.25.
+// chart-immersion.png: the start-up objective as an oil objective of NA 1.25;
+// subject.png and chart-subject.png: a camera lens on tubes with a target field, its range
+// and infrared light.
 //   screenshots OUTPUT_DIR --placed
 // placed-WIDTHxHEIGHT.png: the window placed by the program on the offscreen screen it is given
 // (QT_QPA_PLATFORM=offscreen:configfile=...), after Calculate, as far as it shows on it.
@@ -157,6 +159,20 @@ int main(int argc, char** argv) {
     ok = save_chart(dir, QStringLiteral("chart-camera.png")) && ok;
     type(ocravel::label::FSTOP, QStringLiteral("8"));
     ok = save(window, dir, QStringLiteral("camera-stale.png")) && ok;
+    // The subject's side: a 50 mm lens on 25 mm of tubes, a target field, its range, infrared.
+    type(ocravel::label::FOCAL, QStringLiteral("50"));
+    type(ocravel::label::MAGNIFICATION, QStringLiteral("0"));
+    type(ocravel::label::EXTENSION, QStringLiteral("25"));
+    type(ocravel::label::LENS_MAX_MAGNIFICATION, QStringLiteral("0.15"));
+    type(ocravel::label::TARGET_FIELD, QStringLiteral("30"));
+    type(ocravel::label::WAVELENGTH, QStringLiteral("850"));
+    press_calculate(window);
+    ok = save(window, dir, QStringLiteral("subject.png")) && ok;
+    ok = save_chart(dir, QStringLiteral("chart-subject.png")) && ok;
+    for (const auto label : {ocravel::label::LENS_MAX_MAGNIFICATION, ocravel::label::TARGET_FIELD,
+                             ocravel::label::WAVELENGTH}) {
+        type(label, QString());
+    }
 
     lens->setCurrentIndex(2);
     emit lens->activated(2);

@@ -45,7 +45,9 @@ TEST_F(AdviceTest, StaleLineFollowsTheInputs) {
     pick(label::LENS_TYPE, "Camera Lens");  // presets set by the handler count too
     EXPECT_TRUE(window->advice_text().contains(STALE));
     press(text::CALCULATE);
-    EXPECT_TRUE(window->advice_text().startsWith("Rig: 60 mm at f/4\nEffective aperture: f/8.0"));
+    EXPECT_TRUE(window->advice_text().startsWith(
+        "Rig: 60 mm at f/4\nDistances (thin lens): subject 120.0 mm in front of the lens, sensor "
+        "to subject 240.0 mm\nEffective aperture: f/8.0"));
 
     QTemporaryDir dir;
     const QString file = dir.filePath("p.json");
@@ -57,6 +59,36 @@ TEST_F(AdviceTest, StaleLineFollowsTheInputs) {
     script->paths.push_back(file);
     press(text::LOAD_PROFILE);
     EXPECT_TRUE(window->advice_text().contains(STALE));
+}
+
+TEST_F(AdviceTest, TargetFieldTypedIsAnsweredForTheRigOnTheBench) {
+    type(label::TARGET_FIELD, "2");
+    press(text::CALCULATE);
+    EXPECT_TRUE(window->advice_text().contains(
+        "Target field width 2 mm: 11.7500\u00d7 on the sensor (sensor width \u00f7 target); "
+        "tube lens 235.00 mm (now 208.33 mm); nearest close-up lens as tube lens: DCR-150 "
+        "(208.33 mm, 10.4167\u00d7)\n"))
+        << window->advice_text().toStdString();
+    // A pick of the rig keeps the target: the camera lens reaches it with extension.
+    pick(label::LENS_TYPE, "Camera Lens");
+    press(text::CALCULATE);
+    EXPECT_TRUE(window->advice_text().contains("; extension in all 645.00 mm (now 0.00 mm)\n"))
+        << window->advice_text().toStdString();
+
+    type(label::TARGET_FIELD, "0");
+    press(text::CALCULATE);
+    ASSERT_EQ(script->boxes.size(), 1u);
+    EXPECT_TRUE(
+        script->boxes[0].text.contains("Target Field Width (mm): '0' is not a positive number"));
+}
+
+TEST_F(AdviceTest, SensorColourSetsTheSamplingVerdict) {
+    press(text::CALCULATE);
+    EXPECT_TRUE(window->advice_text().contains("object pixels; under-sampled: the pixels limit"));
+    pick(label::SENSOR_COLOUR, "Monochrome");
+    press(text::CALCULATE);
+    EXPECT_TRUE(
+        window->advice_text().contains("object pixels; well sampled (Monochrome: 2 to 4 pixels)"));
 }
 
 TEST_F(AdviceTest, FillingTheAdviceDoesNotGrowTheWindow) {

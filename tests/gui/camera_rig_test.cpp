@@ -12,7 +12,8 @@ namespace {
 using CameraRigWindowTest = FileWindowTest;
 
 constexpr std::string_view RIG_TEXTS[] = {label::CLOSE_UP, label::TELECONVERTER,
-                                          label::PUPIL_MAGNIFICATION};
+                                          label::PUPIL_MAGNIFICATION, label::CLOSE_UP_SPACING,
+                                          label::LENS_MAX_MAGNIFICATION};
 constexpr std::string_view RIG_CHOICES[] = {label::LENS_ORIENTATION, label::DOF_MODEL};
 
 TEST_F(CameraRigWindowTest, InputsBelongToTheCameraLens) {
@@ -38,6 +39,7 @@ TEST_F(CameraRigWindowTest, InputsBelongToTheCameraLens) {
     EXPECT_EQ(edit(label::CLOSE_UP)->placeholderText(), "none");
     EXPECT_EQ(edit(label::TELECONVERTER)->placeholderText(), "none");
     EXPECT_EQ(edit(label::PUPIL_MAGNIFICATION)->placeholderText(), "1 (symmetric)");
+    EXPECT_EQ(edit(label::CLOSE_UP_SPACING)->placeholderText(), "in contact");
     EXPECT_TRUE(input(label::CLOSE_UP)->toolTip().contains("DCR-250 is +8"));
     EXPECT_TRUE(input(label::PUPIL_MAGNIFICATION)->toolTip().contains("compare the two pupils"));
 }
@@ -56,6 +58,8 @@ TEST_F(CameraRigWindowTest, TypedAndPickedInputsChangeTheResults) {
     const QString advice = window->advice_text();
     EXPECT_TRUE(
         advice.startsWith("Rig: 60 mm at f/8, 1.4\u00d7 teleconverter, reversed, pupil 0.50\n"
+                          "Distances (thin lens): subject 90.0 mm in front of the lens, sensor to "
+                          "subject 270.0 mm\n"
                           "Effective aperture: f/44.8"))
         << advice.toStdString();
 
@@ -71,6 +75,36 @@ TEST_F(CameraRigWindowTest, TypedAndPickedInputsChangeTheResults) {
     EXPECT_EQ(script->boxes[0].text,
               "Calculation failed: Close-up Lens (dpt): 'abc' is not a number of 0 or more");
     EXPECT_EQ(row(result::DOF), "0.659657");  // unchanged
+}
+
+TEST_F(CameraRigWindowTest, SpacingReachAndLightChangeWhatCalculateShows) {
+    pick(label::LENS_TYPE, "Camera Lens");
+    type(label::FOCAL, "100");
+    type(label::CLOSE_UP, "10");
+    press(text::CALCULATE);
+    EXPECT_EQ(row(result::PHYSICAL_MAG), "3.0000");  // 1:1 with +10 dpt in contact
+    type(label::CLOSE_UP_SPACING, "20");
+    type(label::LENS_MAX_MAGNIFICATION, "1");
+    press(text::CALCULATE);
+    EXPECT_EQ(row(result::PHYSICAL_MAG), "2.8000");
+    EXPECT_TRUE(window->advice_text().contains(
+        "\nRange: 1.00\u00d7 (lens at infinity) to 2.80\u00d7 (closest focus); sensor to subject "))
+        << window->advice_text().toStdString();
+    type(label::WAVELENGTH, "365");
+    pick(label::DOF_MODEL, "Wave + Geometric");
+    press(text::CALCULATE);
+    const QString uv = row(result::DOF);
+    type(label::WAVELENGTH, "");
+    press(text::CALCULATE);
+    EXPECT_LT(uv.toDouble(), row(result::DOF).toDouble());  // shorter light, less wave depth
+
+    const QString file = path("reach.json");
+    script->paths = {file};
+    press(text::SAVE_PROFILE);
+    EXPECT_TRUE(
+        read(file).endsWith(written("    \"Close-up Lens Spacing (mm)\": \"20\",\n"
+                                    "    \"Lens Max Magnification\": \"1\"\n}")))
+        << read(file).toStdString();
 }
 
 TEST_F(CameraRigWindowTest, ProfilesKeepTheRig) {

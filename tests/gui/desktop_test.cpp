@@ -173,6 +173,8 @@ TEST_F(DesktopTest, KeysQuitCloseAndExplain) {
     const QString page = help->findChild<QPlainTextEdit*>()->toPlainText();
     EXPECT_TRUE(page.contains(QStringLiteral("Ctrl+Q: quit")));
     EXPECT_TRUE(page.contains(qs(label::COC) + QStringLiteral(": How many pixels")));
+    EXPECT_TRUE(page.contains(qs(label::TARGET_FIELD) + QStringLiteral(": Optional: how wide")));
+    EXPECT_TRUE(page.contains(qs(label::SENSOR_COLOUR) + QStringLiteral(": \"Bayer\": a colour")));
     EXPECT_TRUE(page.contains(QStringLiteral("Camera Body: Camera bodies by maker")));
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());

@@ -40,7 +40,9 @@ TEST_F(FormTest, RegistriesHoldEveryLabelInRowOrder) {
     EXPECT_EQ(inputs[29], "Rail Increment (\xce\xbcm)");  // the rail's own inputs
     EXPECT_EQ(inputs[38], "Shutter Off G-code");
     EXPECT_EQ(inputs[39], "Objective Image Distance (mm)");  // the finite objective's
-    EXPECT_EQ(inputs.back(), "Immersion Index (n)");
+    EXPECT_EQ(inputs[41], "Immersion Index (n)");
+    EXPECT_EQ(inputs[42], "Target Field Width (mm)");  // what the subject asks of the rig
+    EXPECT_EQ(inputs.back(), "Sensor Colour");
     // Captions of the magnification rows only, as for the rail rows before them.
     std::vector<std::string> captions(inputs.begin(), inputs.begin() + 19);
     captions.insert(captions.end(), inputs.begin() + 22, inputs.begin() + 29);

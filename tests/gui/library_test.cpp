@@ -108,6 +108,14 @@ TEST_F(LibraryTest, PickingADryObjectiveAfterAnOilOneTakesTheOilAway) {
     EXPECT_EQ(row(result::DOF), "0.009909");  // 9.91 μm
 }
 
+TEST_F(LibraryTest, PickedWorkingDistanceIsSaidInTheAdvice) {
+    pick(OBJECTIVE, "Mitutoyo M Plan Apo 20\u00d7/0.42");
+    press(text::CALCULATE);
+    EXPECT_TRUE(window->advice_text().startsWith(
+        "Working distance: 20.00 mm from the objective's front to the subject\n"))
+        << window->advice_text().toStdString();
+}
+
 TEST_F(LibraryTest, PickingABodyWritesItsSensorAndNothingElse) {
     type(label::EXTENSION, "");
     QStringList expected = inputs_text();
