@@ -238,6 +238,10 @@ private:
     std::unique_ptr<GearStore> gear_;
     std::optional<QString> gear_warning_;  // a damaged gear file set aside, shown once
     QLabel* status_label_ = nullptr;       // the loaded or saved profile's name
+    // What that profile holds, and its name: the line says "(changed)" once the form differs.
+    std::optional<std::vector<ProfileMember>> profile_members_;
+    QString profile_name_;
+    void _refresh_profile_line(const FormState& now);
     QMenu* recent_menu_ = nullptr;
     QWidget* recent_button_ = nullptr;
     QWidget* keys_help_ = nullptr;  // made on first F1

@@ -60,6 +60,7 @@ void MagnificationCalculator::_refresh_stale() {
     }
     _show_results_stale(stale);
     _refresh_use(now);
+    _refresh_profile_line(now);
 }
 
 bool MagnificationCalculator::_inputs_changed() const {

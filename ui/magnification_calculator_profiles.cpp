@@ -76,15 +76,19 @@ bool MagnificationCalculator::open_profile(const QString& file) {
     }
     const std::string& bytes = std::get<std::string>(read);
 
-    const auto decoded = decode_profile(bytes);
+    std::vector<std::string> ignored;
+    const auto decoded = decode_profile(bytes, all_inputs, &ignored);
     if (const auto* error = std::get_if<ProfileError>(&decoded)) {
         return fail(QString::fromStdString(error->reason));
     }
     // Every member has been checked: apply them all, then the loaded rig's control states.
     _apply(apply_profile(_snapshot(), std::get<std::vector<ProfileMember>>(decoded)));
     _remember_profile(*path);
-    dialogs_->information(this, QStringLiteral("Loaded"),
-                          QStringLiteral("Profile loaded from ") + shown_path(*path));
+    QString said = QStringLiteral("Profile loaded from ") + shown_path(*path);
+    if (const std::string sentence = ignored_sentence(ignored); !sentence.empty()) {
+        said += QStringLiteral("\n") + QString::fromStdString(sentence);
+    }
+    dialogs_->information(this, QStringLiteral("Loaded"), said);
     return true;
 }
 
@@ -99,10 +103,22 @@ void MagnificationCalculator::_remember_profile(const QString& path) {
         stored.push_back(QString::fromStdString(entry));
     }
     settings_->set_recent_profiles(stored);
+    profile_members_ = profile_members(_snapshot());  // the form is what the file holds now
+    profile_name_ = QFileInfo(path).fileName();
     if (status_label_) {
-        status_label_->setText(QStringLiteral("Profile: ") + QFileInfo(path).fileName());
         status_label_->setToolTip(absolute);
     }
+    _refresh_profile_line(_snapshot());
+}
+
+void MagnificationCalculator::_refresh_profile_line(const FormState& now) {
+    if (!status_label_ || !profile_members_) {
+        return;
+    }
+    // Compared as the file would store the form: a control state is no part of it.
+    const bool changed = profile_members(now) != *profile_members_;
+    status_label_->setText(QStringLiteral("Profile: ") + profile_name_ +
+                           (changed ? QStringLiteral(" (changed)") : QString()));
 }
 
 void MagnificationCalculator::_fill_recent_menu() {

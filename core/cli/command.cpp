@@ -35,22 +35,25 @@ namespace {
 constexpr std::array<std::string_view, 7> COMMAND_ARGUMENTS{"--results", "--plan", "--gcode",  "-h",
                                                             "--help",    "-v",     "--version"};
 
-// A profile applied to a freshly started form, or why it cannot be.
+// A profile applied to a freshly started form, or why it cannot be; what it passed over.
 struct Loaded {
     std::optional<FormState> form;
     std::string reason;
+    std::vector<std::string> ignored;
 };
 
 Loaded load(const std::string& path) {
     const auto bytes = read_profile_file(path);
     if (const auto* error = std::get_if<FileError>(&bytes)) {
-        return {std::nullopt, error->reason};
+        return {std::nullopt, error->reason, {}};
     }
-    const auto decoded = decode_profile(std::get<std::string>(bytes));
+    Loaded loaded;
+    const auto decoded = decode_profile(std::get<std::string>(bytes), all_inputs, &loaded.ignored);
     if (const auto* error = std::get_if<ProfileError>(&decoded)) {
-        return {std::nullopt, error->reason};
+        return {std::nullopt, error->reason, {}};
     }
-    return {apply_profile(start_up(), std::get<std::vector<ProfileMember>>(decoded)), {}};
+    loaded.form = apply_profile(start_up(), std::get<std::vector<ProfileMember>>(decoded));
+    return loaded;
 }
 
 enum class Document { Results, Plan, Gcode };
@@ -63,6 +66,10 @@ int print_document(Document document, const std::string& path, std::ostream& out
     if (!loaded.form) {
         err << "Could not load the profile " << quoted_path(path) << ": " << loaded.reason << '\n';
         return EXIT_PROFILE_REJECTED;
+    }
+    if (!loaded.ignored.empty()) {  // a warning: the exit status stays the command's own
+        err << "Warning: the profile " << quoted_path(path) << ": "
+            << ignored_sentence(loaded.ignored) << '\n';
     }
     const CalcOutcome outcome = compute(read_calc_inputs(*loaded.form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {

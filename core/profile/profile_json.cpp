@@ -1,5 +1,6 @@
 #include "profile/profile_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -121,13 +122,38 @@ std::string encode_profile(std::span<const ProfileMember> members, LineEnding en
     return with_line_ending(doc.dump(4, ' ', true, json::error_handler_t::replace), ending);
 }
 
+std::string ignored_sentence(std::span<const std::string> names) {
+    constexpr std::size_t NAMED = 5;
+    if (names.empty()) {
+        return {};
+    }
+    std::string sentence = "Ignored: ";
+    for (std::size_t i = 0; i < names.size() && i < NAMED; ++i) {
+        sentence.append(i == 0 ? "" : ", ").append(quoted_value(names[i]));
+    }
+    if (names.size() > NAMED) {
+        sentence.append(" and ").append(std::to_string(names.size() - NAMED)).append(" more");
+    }
+    return sentence.append(names.size() == 1 ? " (not an input)" : " (not inputs)");
+}
+
 std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
-    std::string_view document, std::span<const InputField> fields) {
+    std::string_view document, std::span<const InputField> fields,
+    std::vector<std::string>* ignored) {
     auto read = read_json_members(document, "profile");
     if (auto* error = std::get_if<JsonReadError>(&read)) {
         return ProfileError{std::move(error->reason)};
     }
     auto& members = std::get<std::map<std::string, RawValue>>(read);
+    if (ignored) {
+        ignored->clear();
+        for (const auto& [name, value] : members) {
+            if (std::none_of(fields.begin(), fields.end(),
+                             [&](const InputField& field) { return field.label == name; })) {
+                ignored->push_back(name);
+            }
+        }
+    }
 
     // A typed NA is judged against the same profile's immersion index (air without one, or
     // with one that does not read: that fails at Calculate).

@@ -24,8 +24,14 @@ struct ProfileError {
 };
 
 // The members of `document` that name inputs of `fields`, converted and checked, in the
-// order of `fields`; or why the document cannot be applied.
+// order of `fields`; or why the document cannot be applied. The names of the members that
+// are no input (a misspelt label, a later program's) go to `ignored`, when given, by name.
 std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
-    std::string_view document, std::span<const InputField> fields = all_inputs);
+    std::string_view document, std::span<const InputField> fields = all_inputs,
+    std::vector<std::string>* ignored = nullptr);
+
+// What a load says of the members it passed over: "Ignored: F-Stop (not an input)", the
+// first five names escaped, then "and N more"; "" when there are none.
+std::string ignored_sentence(std::span<const std::string> names);
 
 }  // namespace ocravel

@@ -153,6 +153,14 @@ fi
 printf '{"Shutter On G-code": "M8%*s"}' 100000 '' >"$work/long_shutter.json"
 check long_shutter_line 2 '' 'is longer than 60 characters' --gcode "$work/long_shutter.json"
 
+# A member that is no input: one warning line, and the command's own exit status.
+printf '{"Lens Type": 1, "F-Stop": "8"}' >"$work/misspelt.json"
+check misspelt_member_warns 0 '^Recommended Steps: 356' 'Ignored: F-Stop (not an input)$' --results "$work/misspelt.json"
+if [[ $(wc -l <"$work/err") -ne 1 ]]; then
+    echo "misspelt_member_warns: more than one line on standard error"
+    failed=$((failed + 1))
+fi
+
 # A full disk: every command says so in one line on standard error and exits 74.
 for command in --results --plan --gcode --help --version; do
     args=("$command")

@@ -331,6 +331,22 @@ TEST(ResultsText, ACalculatedFileStaysWithinItsStatedBound) {
     EXPECT_LE(text.size(), RESULTS_MAX_BYTES);
 }
 
+// A member that is no input is passed over, and the load says so by name.
+TEST(DecodeProfile, NamesTheMembersThatAreNoInput) {
+    std::vector<std::string> ignored;
+    const auto decoded = decode_profile(R"({"F-Stop":"8","Crop Factor":"1.6","later\u001b":1})",
+                                        all_inputs, &ignored);
+    ASSERT_TRUE(std::holds_alternative<std::vector<ProfileMember>>(decoded));
+    EXPECT_EQ(std::get<std::vector<ProfileMember>>(decoded).size(), 1u);
+    EXPECT_EQ(ignored, (std::vector<std::string>{"F-Stop", "later\x1b"}));
+    EXPECT_EQ(ignored_sentence(ignored), "Ignored: F-Stop, later\\u001B (not inputs)");
+    EXPECT_EQ(ignored_sentence(std::vector<std::string>{"F-Stop"}),
+              "Ignored: F-Stop (not an input)");
+    EXPECT_EQ(ignored_sentence(std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g"}),
+              "Ignored: a, b, c, d, e and 2 more (not inputs)");
+    EXPECT_EQ(ignored_sentence({}), "");
+}
+
 // A text longer than its input takes would fail at Calculate: the profile is refused at once.
 TEST(DecodeProfile, RefusesATextPastItsBound) {
     const std::string at_bound = "M42 S" + std::string(55, '1');

@@ -63,6 +63,30 @@ TEST_F(ProfileTest, SaveThenLoadRestoresAChangedForm) {
     EXPECT_EQ(script->boxes[1].text, "Profile loaded from " + file);
 }
 
+// The profile line says "(changed)" as soon as the form is no longer what the file holds,
+// and a member that is no input is named in the "Loaded" box.
+TEST_F(ProfileTest, TheProfileLineSaysWhenTheFormNoLongerMatchesItsFile) {
+    const QString file = path("rig.json");
+    write(file, "{\"Lens Type\": 1, \"F-Stop\": \"8\", \"Crop Factor\": \"1.6\"}");
+    script->paths.push_back(file);
+    press(text::LOAD_PROFILE);
+    ASSERT_EQ(script->boxes.size(), 1u);
+    EXPECT_EQ(script->boxes[0].title, "Loaded");
+    EXPECT_EQ(script->boxes[0].text,
+              "Profile loaded from " + file + "\nIgnored: F-Stop (not an input)");
+    const auto line = [this] { return window->findChild<QLabel*>("status")->text(); };
+    EXPECT_EQ(line(), "Profile: rig.json");
+    type(label::CROP, "1.5");
+    EXPECT_EQ(line(), "Profile: rig.json (changed)");
+    type(label::CROP, "1.6");
+    EXPECT_EQ(line(), "Profile: rig.json") << "typed back, the form is the file's again";
+    pick(label::LENS_TYPE, "Camera Lens");
+    EXPECT_EQ(line(), "Profile: rig.json (changed)");
+    script->paths.push_back(path("camera.json"));
+    press(text::SAVE_PROFILE);
+    EXPECT_EQ(line(), "Profile: camera.json");
+}
+
 TEST_F(ProfileTest, ABadMemberChangesNothingAndSaysWhy) {
     const QString file = path("bad.json");
     write(file,
