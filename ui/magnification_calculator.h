@@ -210,6 +210,9 @@ private:
     [[nodiscard]] int _advice_height() const;
     void _show_advice(const std::string& lines);
     void _refresh_stale();
+    // Calculates when the form has changed since the last Calculate (or before the first);
+    // whether the results now are the form's.
+    bool _calculate_if_changed();
     [[nodiscard]] bool _inputs_changed() const;  // since the last successful Calculate
     // Tooltips and accessible descriptions (ui/magnification_calculator_help.cpp); the
     // extension's follow its caption with every refresh of what is used.

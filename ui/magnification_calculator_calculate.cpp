@@ -63,6 +63,13 @@ void MagnificationCalculator::_refresh_stale() {
     _refresh_profile_line(now);
 }
 
+bool MagnificationCalculator::_calculate_if_changed() {
+    if (!calculated_form_ || _inputs_changed()) {
+        calculate();
+    }
+    return calculated_form_ && !_inputs_changed();
+}
+
 bool MagnificationCalculator::_inputs_changed() const {
     return results_stale(calculated_form_, _snapshot());
 }

@@ -165,13 +165,10 @@ void MagnificationCalculator::_fill_recent_menu() {
 }
 
 void MagnificationCalculator::save_results() {
-    // A file of empty results is of no use: before the first Calculate, calculate now; a
-    // failure has shown its box and nothing is written.
-    if (!calculated_form_) {
-        calculate();
-        if (!calculated_form_) {
-            return;
-        }
+    // A file of empty or earlier results is of no use: calculate now; a failure has shown its
+    // box and nothing is written.
+    if (!_calculate_if_changed()) {
+        return;
     }
     const auto path = ask_file(*dialogs_, *settings_, this, TEXT_FILES, "results", true);
     if (!path) {

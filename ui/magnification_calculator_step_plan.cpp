@@ -28,6 +28,11 @@ void MagnificationCalculator::save_gcode() {
 void MagnificationCalculator::_save_plan_document(bool gcode) {
     const FileDialogOptions& files = gcode ? GCODE_FILES : CSV_FILES;
     const QString what = gcode ? QStringLiteral("G-code") : QStringLiteral("step plan");
+    // What is saved is what is shown: the form as it stands, calculated first when it has
+    // changed; a failed Calculate has shown its box, and nothing is written.
+    if (!_calculate_if_changed()) {
+        return;
+    }
     // Checked before the dialog: nobody should pick a file for a plan that cannot exist.
     PlanOutcome plan = NoPlan::NotCalculated;
     if (calculated_form_ && calculated_results_) {

@@ -20,16 +20,36 @@ protected:
     }
 };
 
-TEST_F(GcodeTest, EnabledLikeThePlanAndRefusedLikeItBeforeAPlanExists) {
+TEST_F(GcodeTest, EnabledLikeThePlanAndRefusedLikeItWhenNoPlanExists) {
     ASSERT_NE(button(), nullptr);
     EXPECT_TRUE(button()->isEnabled());
-    press(GCODE_BUTTON);  // a file dialog here would fail the test
+    type(label::OBJECT_SCALE, "");
+    press(GCODE_BUTTON);  // calculates first; a file dialog here would fail the test
     ASSERT_EQ(script->boxes.size(), 1u);
     EXPECT_EQ(script->boxes[0].kind, "warning");
     EXPECT_EQ(script->boxes[0].title, "No Step Plan");
-    EXPECT_EQ(script->boxes[0].text, "Press Calculate first: the plan is made from its results.");
+    EXPECT_EQ(script->boxes[0].text,
+              "There is no step count: set an Object Scale (mm) above 0 and press Calculate.");
     EXPECT_TRUE(script->asked.empty());
     EXPECT_TRUE(button()->isEnabled());
+}
+
+// Calculate with GRBL and a 0.2 mm backlash, then Marlin and 0.5 mm, then Save G-code…: the
+// file is Marlin's program with 0.5 mm, not the one calculated before.
+TEST_F(GcodeTest, SavesTheProgramOfTheFormAsItStands) {
+    type(label::BACKLASH, "0.2");
+    press(text::CALCULATE);
+    pick(label::GCODE_DIALECT, "Marlin");
+    type(label::BACKLASH, "0.5");
+    const QString file = path("stack.gcode");
+    script->paths.push_back(file);
+    press(GCODE_BUTTON);
+    const QString saved = QString::fromLatin1(read(file));
+    EXPECT_TRUE(saved.startsWith("; Ocravel focus stack for Marlin"))
+        << saved.left(200).toStdString();
+    EXPECT_TRUE(saved.contains("; backlash 0.5 mm"));
+    EXPECT_FALSE(saved.contains("from earlier inputs"));
+    EXPECT_TRUE(saved.contains("M240"));
 }
 
 // Load Profile, Calculate, Save G-code…: byte for byte what `--gcode` prints for the profile.

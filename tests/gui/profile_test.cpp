@@ -114,8 +114,9 @@ TEST_F(ProfileTest, NotJsonOrMissingFileChangesNothing) {
     EXPECT_EQ(script->boxes[1].title, "Load Error");
 }
 
-// Before a Calculate, Save Results calculates first: the export has its advice.
-TEST_F(ProfileTest, ExportCarriesTheAdviceAndTheStaleLine) {
+// Save Results calculates first whenever the form has changed: the export is of the form as
+// it stands, advice included; a failed Calculate shows its box and writes nothing.
+TEST_F(ProfileTest, ExportIsOfTheFormAsItStands) {
     const QString file = path("results.txt");
     script->paths.push_back(file);
     press(text::SAVE_RESULTS);
@@ -125,8 +126,17 @@ TEST_F(ProfileTest, ExportCarriesTheAdviceAndTheStaleLine) {
     type(label::CROP, "1.6");
     script->paths.push_back(file);
     press(text::SAVE_RESULTS);
-    EXPECT_TRUE(
-        QString::fromUtf8(read(file)).endsWith(written(QString::fromUtf8(ADVICE_STALE) + "\n")));
+    const QString saved = QString::fromUtf8(read(file));
+    EXPECT_FALSE(saved.contains(QString::fromUtf8(ADVICE_STALE)));
+    EXPECT_TRUE(saved.contains(written("Effective Magnification: 16.6667\n")));
+    EXPECT_TRUE(saved.contains(written("Crop Factor: 1.6\n")));
+
+    script->boxes.clear();
+    type(label::CROP, "x");
+    press(text::SAVE_RESULTS);  // a file dialog here would fail the test
+    ASSERT_EQ(script->boxes.size(), 1u);
+    EXPECT_EQ(script->boxes[0].title, "Error");
+    EXPECT_EQ(QString::fromUtf8(read(file)), saved);
 }
 
 struct LoadErrorCase {

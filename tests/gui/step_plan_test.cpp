@@ -75,9 +75,12 @@ TEST_F(StepPlanTest, CommandLinePlanIsWhatTheButtonWrites) {
     EXPECT_EQ(QByteArray::fromStdString(out.str()), saved);
 }
 
-TEST_F(StepPlanTest, NoStepPlanBeforeAnyCalculate) {
-    press(PLAN_BUTTON);  // a file dialog here would fail the test
-    expect_no_plan_box("Press Calculate first: the plan is made from its results.");
+// What is saved is what is shown: before any Calculate the save calculates first.
+TEST_F(StepPlanTest, BeforeAnyCalculateTheSaveCalculatesFirst) {
+    const QStringList lines = save_plan(path("plan.csv"));
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[1], "# step 0.008429 mm, 356 steps, 357 shots");
+    EXPECT_EQ(row(result::STEPS), "356");  // the window's results are the plan's
 }
 
 TEST_F(StepPlanTest, NoStepPlanWithoutAnObjectScale) {
@@ -102,29 +105,27 @@ TEST_F(StepPlanTest, NoStepPlanForAnInfiniteDepthOfField) {
               "Calculation failed: Depth of Field (mm) is not a finite number (it follows from "
               "Object Magnification (i.e. 10:1))");
     EXPECT_EQ(all_rows(), before);
-    const QStringList lines = save_plan(path("plan.csv"));  // the earlier results' plan
-    ASSERT_GT(lines.size(), 2);
-    EXPECT_EQ(lines[1], "# step 0.008429 mm, 356 steps, 357 shots");
+    // The save calculates the form as it stands: it fails again, and nothing is written.
+    script->paths.push_back(path("plan.csv"));
+    press(PLAN_BUTTON);
+    ASSERT_EQ(script->boxes.size(), 2u);
+    EXPECT_EQ(script->boxes[1].title, "Error");
+    EXPECT_TRUE(script->asked.empty());
+    EXPECT_FALSE(QFile::exists(path("plan.csv")));
 }
 
-TEST_F(StepPlanTest, StaleCommentAfterAnEditUntilTheNextCalculate) {
+// After an edit the save calculates first: the plan is the edited form's, never the results
+// of earlier inputs.
+TEST_F(StepPlanTest, APlanAfterAnEditIsOfTheEditedForm) {
     press(text::CALCULATE);
     pick(label::LENS_TYPE, "Camera Lens");  // presets of another rig, not calculated
-    QStringList lines = save_plan(path("stale.csv"));
-    ASSERT_GT(lines.size(), 6);
-    // The plan of the results shown: the objective's numbers and lens type, marked stale.
-    EXPECT_EQ(lines[1], "# step 0.008429 mm, 356 steps, 357 shots");
-    EXPECT_EQ(lines[3], "# lens type: Microscope Objective (Infinity)");
-    EXPECT_EQ(lines[4], "# from earlier inputs: press Calculate for the current form");
-    EXPECT_EQ(lines[5], "shot,position_mm,position_um,depth_covered_mm");
-
-    press(text::CALCULATE);
-    lines = save_plan(path("fresh.csv"));
+    const QStringList lines = save_plan(path("fresh.csv"));
     ASSERT_GT(lines.size(), 5);
     EXPECT_EQ(lines[1], "# step 0.094528 mm, 32 steps, 33 shots");
     EXPECT_EQ(lines[3], "# lens type: Camera Lens");
     EXPECT_EQ(lines[4], "shot,position_mm,position_um,depth_covered_mm");
     EXPECT_FALSE(lines.join('\n').contains("from earlier inputs"));
+    EXPECT_EQ(row(result::STEPS), "32");
 }
 
 TEST_F(StepPlanTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
