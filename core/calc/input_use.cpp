@@ -135,7 +135,8 @@ Reason tube(const UseContext& c) {
     }
     if (c.closeup_is_tube) {
         return std::string(choice_text(Field::TubeCloseup, c.in.tube_closeup)) +
-               " is the tube lens (Raynox Use Mode)";
+               " is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this tube "
+               "lens";
     }
     if (!positive(c.in.tube_mm)) {
         return why_no_number(c, Field::Tube, c.in.tube_mm) + ": " +

@@ -64,7 +64,8 @@ TEST_P(InputUse, ListsWhatTheNextCalculateLeavesUnread) {
     EXPECT_EQ(unused_inputs(form), c.expected);
 }
 
-const std::string TUBE_IS_DCR150 = "DCR-150 is the tube lens (Raynox Use Mode)";
+const std::string TUBE_IS_DCR150 =
+    "DCR-150 is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this tube lens";
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, InputUse,
@@ -289,10 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
 // already look off.
 TEST(NotUsedLine, NamesEnabledInputsAsShownAndGroupsSharedReasons) {
     const FormState form = fixtures::startup_form();
-    EXPECT_EQ(not_used_line(form, unused_inputs(form)),
-              "Not used now: Bellows/Ext to Raynox (mm) (never changes an objective's "
-              "magnification; only Raynox Extension Delta uses it); Tube Lens Focal Length (mm) "
-              "(DCR-150 is the tube lens (Raynox Use Mode))");
+    EXPECT_EQ(
+        not_used_line(form, unused_inputs(form)),
+        "Not used now: Bellows/Ext to Raynox (mm) (never changes an objective's "
+        "magnification; only Raynox Extension Delta uses it); Tube Lens Focal Length (mm) "
+        "(DCR-150 is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this tube "
+        "lens)");
     FormState camera = type_text(fixtures::camera_form(), FStop, "8");
     camera = type_text(std::move(camera), ObjectScale, "");
     camera = type_text(std::move(camera), Overlap, "-5");

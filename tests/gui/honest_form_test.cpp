@@ -83,9 +83,11 @@ TEST_F(HonestFormTest, ObjectiveModeDimsTheOtherRigAndTheOverriddenTubeLens) {
     for (const auto label : {label::TUBE, label::FOCAL, label::FSTOP, label::RAIL_FSTOP}) {
         EXPECT_TRUE(shown_as_unused(label)) << label;
     }
-    EXPECT_TRUE(input(label::TUBE)
-                    ->toolTip()
-                    .startsWith("Not used now: DCR-150 is the tube lens (Raynox Use Mode)."));
+    EXPECT_TRUE(
+        input(label::TUBE)
+            ->toolTip()
+            .startsWith("Not used now: DCR-150 is the tube lens (Raynox Use Mode); pick None in "
+                        "Raynox Lens to use this tube lens."));
     EXPECT_FALSE(shown_as_unused(label::NA));
     EXPECT_FALSE(shown_as_unused(label::SENSOR_W));
     pick(label::RAYNOX_USE, "As Relay/Corrector");
