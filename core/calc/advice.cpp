@@ -192,10 +192,22 @@ std::string resolution_line(double resolution_um, std::optional<double> resoluti
     return line;
 }
 
-// With the count the other depth-of-field model would need, when there is one to compare.
-std::string exposures_line(double exposures, std::optional<double> other_model = std::nullopt) {
+// What the rail runs with an increment: its shots, its steps and their rounded length.
+struct RailCount {
+    double exposures = 0.0;
+    double steps = 0.0;
+    double step_um = 0.0;
+};
+
+// With the count the other depth-of-field model would need, when there is one to compare. With
+// a rail increment the rail's own count comes first: that is what the stack takes.
+std::string exposures_line(double exposures, std::optional<double> other_model = std::nullopt,
+                           std::optional<RailCount> rail = std::nullopt) {
     std::string line =
-        "Exposures: " + format_whole(exposures) + " (the steps plus one, both ends included)";
+        rail ? "Exposures: " + format_whole(rail->exposures) + " on the rail (" +
+                   format_whole(rail->steps) + " steps of " + format_fixed(rail->step_um, 2) +
+                   " \u03bcm); " + format_whole(exposures) + " at the computed step"
+             : "Exposures: " + format_whole(exposures) + " (the steps plus one, both ends included)";
     if (other_model) {
         line += "; " + format_whole(*other_model) + " with \u201c" +
                 std::string(choices::DOF_MODEL[index_of(DofModel::WaveAndGeometric)]) + "\u201d";
@@ -357,7 +369,12 @@ void advise_exposures(const CalcResults& r, StackingAdvice& a) {
         if (r.other_model_steps && std::isfinite(*r.other_model_steps)) {
             other = *r.other_model_steps + 1.0;
         }
-        a.lines.push_back(exposures_line(*a.exposures, other));
+        std::optional<RailCount> rail;
+        if (r.rail.rounded) {
+            rail = RailCount{r.rail.rounded->steps + 1.0, r.rail.rounded->steps,
+                             static_cast<double>(r.rail.rounded->step.step_pm()) / 1e6};
+        }
+        a.lines.push_back(exposures_line(*a.exposures, other, rail));
     } else {
         a.lines.emplace_back("Exposures: need a depth of field and an object scale.");
     }
@@ -443,6 +460,13 @@ StackingAdvice advise(const CalcResults& r) {
     StackingAdvice a;
     advise_rig(r, a);
     advise_finite_objective(r, a);
+    // A rail described is what the person came for: its lines first, where a laptop's screen
+    // shows them without scrolling.
+    const RailRig& rail = r.rail.rig;
+    const bool rail_first = rail.increment_um || rail.backlash_mm || is_timed(rail);
+    if (rail_first) {
+        advise_rail(r, a);
+    }
     advise_target(r, a);
     advise_distances(r, a);
     advise_range(r, a);
@@ -454,7 +478,9 @@ StackingAdvice advise(const CalcResults& r) {
     advise_resolution(r, a);
     advise_field_coverage(r, a);
     advise_exposures(r, a);
-    advise_rail(r, a);
+    if (!rail_first) {
+        advise_rail(r, a);
+    }
     return a;
 }
 
@@ -484,7 +510,7 @@ std::vector<std::string> fullest_advice_lines() {
         resolution_line(wide, wide, SamplingVerdict{Sampling::Under, SensorColour::Monochrome},
                         1100.0),
         coverage_line(wide, wide + 1.0, wide, wide),
-        exposures_line(88888888.0, 88888888.0),
+        exposures_line(88888888.0, 88888888.0, RailCount{88888888.0, 88888888.0, wide}),
         fullest_rail_step_line(),
         fullest_stack_time_line(),
     };

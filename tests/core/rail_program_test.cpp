@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -120,6 +121,29 @@ TEST(RailCalculation, StartupRigRoundsTheStepAndTimesTheStack) {
     ASSERT_TRUE(std::holds_alternative<StackChart>(chart));
     EXPECT_EQ(std::get<StackChart>(chart).rail.steps, 400);
     EXPECT_EQ(std::get<StackChart>(chart).slices.back().start_nm, 3'000'000);
+}
+
+// With a rail the exposures line gives the rail's count first, and the rail's lines come
+// right after the rig's (first in objective mode), where a laptop's screen shows them.
+TEST(RailCalculation, TheRailsCountComesFirstAndItsLinesNearTheTop) {
+    const auto lines = advise(results_of(STARTUP_RAIL)).lines;
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].starts_with("Rail step: ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("Stack time: ")) << lines[1];
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Exposures: 401 on the rail (400 steps of 7.50 \u03bcm); 357 at the "
+                        "computed step"),
+              lines.end());
+    FormState camera = fixtures::camera_form();
+    camera = type_text(camera, Field::RailIncrement, "1.25");
+    const auto camera_lines = advise(results_of(camera)).lines;
+    ASSERT_GE(camera_lines.size(), 2u);
+    EXPECT_TRUE(camera_lines[0].starts_with("Rig: ")) << camera_lines[0];
+    EXPECT_TRUE(camera_lines[1].starts_with("Rail step: ")) << camera_lines[1];
+    // No rail input holds a number: the lines stay in their place after the exposures.
+    const auto plain = advise(results_of(start_up())).lines;
+    EXPECT_TRUE(std::none_of(plain.begin(), plain.end(),
+                             [](const std::string& l) { return l.starts_with("Rail step"); }));
 }
 
 TEST(RailCalculation, WhatIsLeftOutIsSaid) {
