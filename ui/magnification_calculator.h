@@ -280,6 +280,9 @@ private:
     // A finite objective's required extension in the form last written: what a committed
     // edit of the register or the image distance is compared with.
     std::optional<double> finite_required_mm_;
+    // "F-stop" as last committed: "Rail F-stop" follows an edit while it held this value.
+    std::string fstop_committed_;
+    void _on_fstop_commit();
 };
 
 }  // namespace ocravel

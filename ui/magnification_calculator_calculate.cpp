@@ -14,6 +14,7 @@
 namespace ocravel {
 
 void MagnificationCalculator::calculate() {
+    _on_fstop_commit();  // a typed F-stop is committed by Calculate too
     const FormState form = _snapshot();
     const CalcInputs inputs = read_calc_inputs(form);
     const CalcOutcome outcome = compute(inputs);

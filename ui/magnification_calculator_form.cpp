@@ -49,6 +49,7 @@ void MagnificationCalculator::_apply(const FormState& next) {
     const bool outermost = !applying_;
     applying_ = true;
     finite_required_mm_ = finite_required_extension_mm(next);
+    fstop_committed_ = next[Field::FStop].text;
     for (const InputField& field : all_inputs) {
         const ValueHolder* holder = vars.find(field.label);
         QWidget* const* input = widgets.find(field.label);

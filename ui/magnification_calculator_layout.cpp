@@ -339,6 +339,10 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
             } else {
                 connect(edit, &QLineEdit::returnPressed, this, &MagnificationCalculator::calculate);
             }
+            if (field.id == Field::FStop) {  // Enter commits in calculate()
+                connect(edit, &QLineEdit::editingFinished, this,
+                        &MagnificationCalculator::_on_fstop_commit);
+            }
             input = edit;
         }
         // Screen readers announce an input by its caption.

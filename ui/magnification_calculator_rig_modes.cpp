@@ -22,6 +22,13 @@ void MagnificationCalculator::_on_finite_geometry_edit() {
     _apply(on_finite_geometry_edit(_snapshot(), finite_required_mm_));
 }
 
+void MagnificationCalculator::_on_fstop_commit() {
+    const FormState now = _snapshot();
+    if (now[Field::FStop].text != fstop_committed_) {
+        _apply(on_fstop_commit(now, fstop_committed_));  // which takes the new F-stop as committed
+    }
+}
+
 void MagnificationCalculator::_on_mount_change() {
     _apply(on_mount_change(_snapshot()));
 }

@@ -93,6 +93,17 @@ FormState on_optics_change(FormState form, std::optional<double> finite_required
     return update_mode_controls(std::move(form));
 }
 
+FormState on_fstop_commit(FormState form, std::string_view fstop_before) {
+    const std::string_view before = trim(fstop_before);
+    const std::string_view rail = trim(input_text(form, Field::RailFStop));
+    const auto number = read_real(before);
+    const bool linked = rail == before || (number && read_real(rail) == number);
+    if (linked && trim(input_text(form, Field::FStop)) != before) {
+        form[Field::RailFStop].text = form[Field::FStop].text;
+    }
+    return form;
+}
+
 FormState on_finite_geometry_edit(FormState form, std::optional<double> finite_required_before_mm) {
     return maybe_set_finite_extension_default(std::move(form), finite_required_before_mm, false);
 }

@@ -63,6 +63,11 @@ FormState on_optics_change(FormState form, std::optional<double> finite_required
 // finite_required_extension_mm of the form before the edit.
 FormState on_finite_geometry_edit(FormState form, std::optional<double> finite_required_before_mm);
 
+// A committed edit of "F-stop" (Enter, leaving the box, Calculate): while "Rail F-stop" holds
+// what "F-stop" held before the edit (as the camera-lens presets leave the two), it takes the
+// new value too; a "Rail F-stop" of the person's own stays.
+FormState on_fstop_commit(FormState form, std::string_view fstop_before);
+
 // A pick in "G-code Dialect": each shutter line that still holds the other dialect's
 // initial code takes this dialect's; one the person wrote stays. "Rail Axis" runs nothing.
 FormState on_dialect_change(FormState form);

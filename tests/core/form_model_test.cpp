@@ -183,6 +183,32 @@ TEST(FormModel, LensTypePickResetsTheRigAndKeepsTheSensorStackAndRail) {
     }
 }
 
+// "Rail F-stop" follows a committed "F-stop" while it held the F-stop's value before the edit.
+TEST(FormModel, RailFStopFollowsAnFStopItWasLinkedTo) {
+    struct Case {
+        const char* name;
+        const char* fstop_before;
+        const char* rail;
+        const char* fstop_typed;
+        const char* rail_after;
+    };
+    const Case cases[] = {
+        {"preset_pair_follows", "4", "4", "2", "2"},
+        {"same_number_written_otherwise_follows", "4", "4.0", " 5.6 ", " 5.6 "},
+        {"both_empty_follow", "", "", "8", "8"},
+        {"own_rail_value_stays", "4", "8", "2", "8"},
+        {"own_rail_value_stays_when_f_stop_is_emptied", "4", "8", "", "8"},
+        {"no_edit_changes_nothing", "4", "4", "4", "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormState form = pick(start_up(), Field::LensType, index_of(ocravel::LensType::CameraLens));
+        form = type_text(form, RailFStop, c.rail);
+        form = type_text(form, FStop, c.fstop_typed);
+        EXPECT_EQ(input_text(on_fstop_commit(form, c.fstop_before), RailFStop), c.rail_after);
+    }
+}
+
 TEST(FormModel, CameraProfileAppliedInObjectiveModeKeepsItsValuesAndTakesItsStates) {
     const FormState objective = start_up();
     const FormState camera = fixtures::camera_form();

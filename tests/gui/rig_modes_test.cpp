@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -86,6 +87,28 @@ TEST_F(RigModesTest, CameraLensLoadsPresetsOverTypedValuesAndComputes) {
     press(text::CALCULATE);
     EXPECT_EQ(row(result::EXTENSION_MAG), "2.0000");
     EXPECT_EQ(row(result::STEPS), "85");
+}
+
+// After the camera-lens presets, an F-stop typed is the stack's aperture: "Rail F-stop" held
+// the preset's value and follows (f/2: a depth of field of 67.52 μm, the step 30 % less). A
+// "Rail F-stop" of the person's own then keeps its value.
+TEST_F(RigModesTest, AnFStopTypedAfterThePresetsIsTheStacksAperture) {
+    pick(label::LENS_TYPE, "Camera Lens");
+    type(label::FSTOP, "2");
+    press(text::CALCULATE);
+    ASSERT_TRUE(script->boxes.empty());
+    EXPECT_EQ(text(label::RAIL_FSTOP), "2");
+    EXPECT_EQ(row(result::DOF), "0.067520");
+    EXPECT_EQ(row(result::STEP_UM), "47.26");
+    EXPECT_TRUE(window->advice_text().contains("Aperture used: f/2 from Rail F-stop"));
+
+    type(label::RAIL_FSTOP, "8");
+    QLineEdit* fstop = edit(label::FSTOP);
+    fstop->setFocus();
+    fstop->selectAll();
+    QTest::keyClicks(fstop, "4");
+    QTest::keyClick(fstop, Qt::Key_Tab);  // leaving the box commits it
+    EXPECT_EQ(text(label::RAIL_FSTOP), "8");
 }
 
 TEST_F(RigModesTest, ObjectiveAgainResetsTheOptics) {
