@@ -112,12 +112,22 @@ std::string MagnificationCalculator::_safe_get(std::string_view key,
     return std::string(trimmed.empty() ? fallback : trimmed);
 }
 
+namespace {
+
+// The unit an input's number may carry; a key that is no input's label takes none.
+Unit unit_of_label(std::string_view key) {
+    const InputField* field = find_field(key);
+    return field ? unit_of(*field) : Unit::None;
+}
+
+}  // namespace
+
 std::optional<double> MagnificationCalculator::_safe_float(std::string_view key) const {
-    return read_real(_safe_get(key));
+    return read_real(_safe_get(key), unit_of_label(key));
 }
 
 std::optional<double> MagnificationCalculator::_safe_int(std::string_view key) const {
-    return read_whole(_safe_get(key));
+    return read_whole(_safe_get(key), unit_of_label(key));
 }
 
 void MagnificationCalculator::_set_res(std::string_view label,

@@ -204,10 +204,11 @@ struct RailCount {
 std::string exposures_line(double exposures, std::optional<double> other_model = std::nullopt,
                            std::optional<RailCount> rail = std::nullopt) {
     std::string line =
-        rail ? "Exposures: " + format_whole(rail->exposures) + " on the rail (" +
-                   format_whole(rail->steps) + " steps of " + format_fixed(rail->step_um, 2) +
-                   " \u03bcm); " + format_whole(exposures) + " at the computed step"
-             : "Exposures: " + format_whole(exposures) + " (the steps plus one, both ends included)";
+        rail
+            ? "Exposures: " + format_whole(rail->exposures) + " on the rail (" +
+                  format_whole(rail->steps) + " steps of " + format_fixed(rail->step_um, 2) +
+                  " \u03bcm); " + format_whole(exposures) + " at the computed step"
+            : "Exposures: " + format_whole(exposures) + " (the steps plus one, both ends included)";
     if (other_model) {
         line += "; " + format_whole(*other_model) + " with \u201c" +
                 std::string(choices::DOF_MODEL[index_of(DofModel::WaveAndGeometric)]) + "\u201d";

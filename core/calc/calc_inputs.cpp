@@ -1,5 +1,9 @@
 #include "calc/calc_inputs.h"
 
+#include <algorithm>
+
+#include "calc/input_use.h"
+
 #include <cmath>
 
 #include "fields/field_text.h"
@@ -56,8 +60,9 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             const std::string_view text = trimmed.empty() ? fallback : trimmed;
             reading.text = text;
             // The magnification's caption invites a ratio such as 10:1.
-            reading.number =
-                field == Field::Magnification ? read_magnification(text) : parse_decimal(text);
+            reading.number = field == Field::Magnification
+                                 ? read_magnification(text)
+                                 : parse_decimal(plain_number(text, unit_of(row)));
             if (row.read == ReadRule::Positive) {
                 if (!(reading.number && std::isfinite(*reading.number) && *reading.number > 0.0)) {
                     reading.number.reset();
@@ -98,7 +103,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             if (text.empty()) {
                 break;  // the green of the usual figures
             }
-            const auto value = parse_decimal(text);
+            const auto value = parse_decimal(plain_number(text, unit_of(row)));
             if (value && *value >= MIN_WAVELENGTH_NM && *value <= MAX_WAVELENGTH_NM) {
                 reading.number = value;
             } else {
@@ -114,7 +119,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             if (text.empty()) {
                 break;  // none: the neutral value
             }
-            const auto value = parse_decimal(text);
+            const auto value = parse_decimal(plain_number(text, unit_of(row)));
             const bool non_negative = row.read == ReadRule::OptionalNonNegative;
             if (!(value && std::isfinite(*value) &&
                   (non_negative ? *value >= 0.0 : *value > 0.0))) {
@@ -144,7 +149,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
                 break;  // not given
             }
             const bool above = row.read == ReadRule::AboveZero;
-            const auto value = parse_decimal(text);
+            const auto value = parse_decimal(plain_number(text, unit_of(row)));
             if (!(value && std::isfinite(*value) && (above ? *value > 0.0 : *value >= 0.0))) {
                 fail(text, above ? "a number above 0" : "a number of 0 or more");
             } else if (row.range_max > 0.0 &&
@@ -180,8 +185,14 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
         case ReadRule::LenientWhole:
         case ReadRule::TextAndReal:
             reading.text = trim(shown);
-            reading.number =
-                row.read == ReadRule::LenientWhole ? read_whole(shown) : read_real(shown);
+            reading.number = row.read == ReadRule::LenientWhole ? read_whole(shown, unit_of(row))
+                                                                : read_real(shown, unit_of(row));
+            // Empty (or the no-value mark) stands for nothing; any other text must be a number.
+            if (!reading.number && !reading.text.empty() && reading.text != NO_VALUE &&
+                !read_real(shown, unit_of(row))) {
+                fail(reading.text, "a number");
+                reading.unread_lenient = true;
+            }
             if (!reading.number && !row.fallback.empty()) {
                 reading.number = parse_decimal(row.fallback);
             }
@@ -195,11 +206,7 @@ CalcInputs read_calc_inputs(const FormState& form) {
     in.lens_type = choice_of<LensType>(form, Field::LensType);
     std::array<FieldReading, INPUT_COUNT> read{};
     for (const Field field : CALC_READ_ORDER) {
-        FieldReading& reading = read[index_of(field)];
-        reading = read_field(form, field, in.lens_type);
-        if (reading.failure) {
-            in.failures.push_back({field, *reading.failure});
-        }
+        read[index_of(field)] = read_field(form, field, in.lens_type);
     }
     const auto number = [&](Field field) { return read[index_of(field)].number; };
     const auto strict = [&](Field field) { return number(field).value_or(0.0); };
@@ -256,6 +263,19 @@ CalcInputs read_calc_inputs(const FormState& form) {
     in.rail.axis = choice_of<RailAxis>(form, Field::RailAxis);
     in.rail.shutter_on = read[index_of(Field::ShutterOn)].text;
     in.rail.shutter_off = read[index_of(Field::ShutterOff)].text;
+    // A lenient input that is no number fails, unless the next Calculate does not use it as
+    // it stands (the "Not used now" list names it): what it holds then changes nothing.
+    const std::vector<UnusedInput> unused = unused_inputs(form, in);
+    for (const Field field : CALC_READ_ORDER) {
+        const FieldReading& reading = read[index_of(field)];
+        const bool passed_over = reading.unread_lenient && std::any_of(unused.begin(), unused.end(),
+                                                                       [&](const UnusedInput& u) {
+                                                                           return u.field == field;
+                                                                       });
+        if (reading.failure && !passed_over) {
+            in.failures.push_back({field, *reading.failure});
+        }
+    }
     return in;
 }
 

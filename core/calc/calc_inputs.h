@@ -159,6 +159,8 @@ struct FieldReading {
     std::optional<double> number;
     std::string text;
     std::optional<CalcFailure> failure;
+    // A lenient input's text that is no number: a failure only where the input is used now.
+    bool unread_lenient = false;
 };
 FieldReading read_field(const FormState& form, Field field, LensType mode);
 

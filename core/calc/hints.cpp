@@ -42,7 +42,7 @@ std::string aperture_hint(const FormState& form, const CalcInputs& in) {
         return "Aperture used: f/" + f_number(used) +
                " from Rail F-stop; F-stop is ignored while Rail F-stop is set";
     }
-    if (read_real(input_text(form, Field::FStop))) {
+    if (read_real(input_text(form, Field::FStop), unit_of(field_of(Field::FStop)))) {
         return "Aperture used: f/" + f_number(used) + " from F-stop";
     }
     return "Aperture used: f/" + f_number(used) +

@@ -32,12 +32,22 @@ std::string_view trimmed(const UseContext& c, Field field) {
     return trim(input_text(c.form, field));
 }
 
-// Why a lenient input gives no usable number: "empty", "not a number" or "at most 0".
-std::string why_no_number(const UseContext& c, Field field, std::optional<double> read) {
-    if (trimmed(c, field).empty()) {
+// Why a lenient input gives no usable number: "empty" or "at most 0"; nothing for a text
+// that is no number, which the next Calculate reads, and fails on.
+Reason why_no_number(const UseContext& c, Field field, std::optional<double> read) {
+    const std::string_view text = trimmed(c, field);
+    if (text.empty() || text == NO_VALUE) {
         return "empty";
     }
-    return read ? "at most 0" : "not a number";
+    if (!read) {
+        return std::nullopt;
+    }
+    return "at most 0";
+}
+
+// `why` and what is used instead, when there is a why.
+Reason unless_read(Reason why, std::string_view instead) {
+    return why ? Reason(*why + std::string(instead)) : Reason();
 }
 
 Reason camera_only(const UseContext& c) {
@@ -121,10 +131,11 @@ Reason fstop(const UseContext& c) {
     if (positive(c.in.rail_fstop)) {
         return "Rail F-stop " + format_shortest_plain(*c.in.rail_fstop) + " is used for the stack";
     }
-    const std::optional<double> typed = read_real(input_text(c.form, Field::FStop));
+    const std::optional<double> typed =
+        read_real(input_text(c.form, Field::FStop), unit_of(field_of(Field::FStop)));
     if (!typed) {
-        return why_no_number(c, Field::FStop, typed) + ": " +
-               std::string(field_of(Field::FStop).fallback) + " is used";
+        return unless_read(why_no_number(c, Field::FStop, typed),
+                           ": " + std::string(field_of(Field::FStop).fallback) + " is used");
     }
     return {};
 }
@@ -139,8 +150,8 @@ Reason tube(const UseContext& c) {
                "lens";
     }
     if (!positive(c.in.tube_mm)) {
-        return why_no_number(c, Field::Tube, c.in.tube_mm) + ": " +
-               format_shortest_plain(STD_TUBE_LEN) + " is used";
+        return unless_read(why_no_number(c, Field::Tube, c.in.tube_mm),
+                           ": " + format_shortest_plain(STD_TUBE_LEN) + " is used");
     }
     return {};
 }
@@ -187,8 +198,10 @@ Reason mount_register(const UseContext& c) {
         return "used only when a Raynox is the tube lens";
     }
     if (!positive(c.in.mount_register_mm)) {
-        return why_no_number(c, Field::MountRegister, c.in.mount_register_mm) + ": " +
-               format_shortest_plain(mount_register_or_fallback(c.in.camera_mount)) + " is used";
+        return unless_read(
+            why_no_number(c, Field::MountRegister, c.in.mount_register_mm),
+            ": " + format_shortest_plain(mount_register_or_fallback(c.in.camera_mount)) +
+                " is used");
     }
     return {};
 }
@@ -207,7 +220,7 @@ Reason rail_fstop(const UseContext& c) {
         return camera_only(c);
     }
     if (!trimmed(c, Field::RailFStop).empty() && !positive(c.in.rail_fstop)) {
-        return why_no_number(c, Field::RailFStop, c.in.rail_fstop) + ": F-stop is used";
+        return unless_read(why_no_number(c, Field::RailFStop, c.in.rail_fstop), ": F-stop is used");
     }
     return {};
 }
@@ -216,7 +229,7 @@ Reason object_scale(const UseContext& c) {
     if (positive(c.in.obj_scale_mm)) {
         return {};
     }
-    return why_no_number(c, Field::ObjectScale, c.in.obj_scale_mm) + ": no step count";
+    return unless_read(why_no_number(c, Field::ObjectScale, c.in.obj_scale_mm), ": no step count");
 }
 
 struct UseRule {
@@ -247,7 +260,10 @@ constexpr std::array USE_RULES{
 }  // namespace
 
 std::vector<UnusedInput> unused_inputs(const FormState& form) {
-    const CalcInputs in = read_calc_inputs(form);
+    return unused_inputs(form, read_calc_inputs(form));
+}
+
+std::vector<UnusedInput> unused_inputs(const FormState& form, const CalcInputs& in) {
     const bool finite = is_finite_objective(in.lens_type);
     const UseContext context{form, in, is_camera_lens(in.lens_type),
                              !finite && closeup_is_tube_lens(in), finite};

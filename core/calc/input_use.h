@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calc_inputs.h"
 #include "fields/field_tables.h"
 #include "form/form_model.h"
 
@@ -19,6 +20,8 @@ struct UnusedInput {
 
 // In the order the form shows the inputs.
 std::vector<UnusedInput> unused_inputs(const FormState& form);
+// The same from the form's inputs as already read (the read itself asks this).
+std::vector<UnusedInput> unused_inputs(const FormState& form, const CalcInputs& in);
 
 // "Not used now: F-stop (Rail F-stop 4 is used for the stack); ..."; empty when all are used.
 // Inputs are named as the form shows them (the extension by its caption); disabled inputs

@@ -59,7 +59,7 @@ bool closeup_is_tube_lens(const CalcInputs& in) {
             break;
     }
     // "Auto": the Raynox is the tube lens unless another tube focal length is typed.
-    const auto tube = parse_decimal(in.tube_text);
+    const auto tube = in.tube_mm;  // as read, so "200 mm" is the standard length too
     return in.tube_text.empty() || (tube && std::abs(*tube - STD_TUBE_LEN) < 1e-06);
 }
 

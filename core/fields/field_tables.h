@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "fields/field_text.h"
+
 namespace ocravel {
 
 enum class FieldKind { Text, DropDown };
@@ -305,6 +307,44 @@ constexpr std::size_t max_chars(const InputField& field) {
         return SHUTTER_LINE_MAX_CHARS;
     }
     return field.kind == FieldKind::DropDown && !field.editable ? TEXT_MAX_CHARS : NUMBER_MAX_CHARS;
+}
+
+// The unit a number typed into an input may carry: the one its caption names.
+constexpr Unit unit_of(const InputField& field) {
+    if (field.id == Field::FStop || field.id == Field::RailFStop) {
+        return Unit::FNumber;
+    }
+    const auto names = [&](std::string_view unit) {
+        return field.label.find(unit) != std::string_view::npos;
+    };
+    if (names("(mm/s)")) {
+        return Unit::MillimetrePerSecond;
+    }
+    if (names("(mm)")) {
+        return Unit::Millimetre;
+    }
+    if (names("(\u03bcm)")) {
+        return Unit::Micrometre;
+    }
+    if (names("(nm)")) {
+        return Unit::Nanometre;
+    }
+    if (names("(px)")) {
+        return Unit::Pixel;
+    }
+    if (names("(%)")) {
+        return Unit::Percent;
+    }
+    if (names("(dpt)")) {
+        return Unit::Dioptre;
+    }
+    if (names("(s)")) {
+        return Unit::Second;
+    }
+    if (names("\u00d7") || names("Magnification") || names("Factor")) {
+        return Unit::Times;
+    }
+    return Unit::None;
 }
 
 // Whether the calculation reads an input in a rig mode (an input it does not read cannot

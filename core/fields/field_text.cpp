@@ -1,5 +1,8 @@
 #include "fields/field_text.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -193,13 +196,69 @@ std::optional<double> parse_decimal(std::string_view text) {
     return negative ? -value : value;
 }
 
+std::string plain_number(std::string_view text, Unit unit) {
+    const auto ends_with_unit = [&](std::initializer_list<std::string_view> spellings) {
+        for (const std::string_view spelling : spellings) {
+            if (text.size() > spelling.size() && text.ends_with(spelling)) {
+                text = trim(text.substr(0, text.size() - spelling.size()));
+                return;
+            }
+        }
+    };
+    switch (unit) {
+        case Unit::None:
+            break;
+        case Unit::Millimetre:
+            ends_with_unit({"mm"});
+            break;
+        case Unit::Micrometre:
+            ends_with_unit({"\u03bcm", "\u00b5m", "um"});
+            break;
+        case Unit::Nanometre:
+            ends_with_unit({"nm"});
+            break;
+        case Unit::Pixel:
+            ends_with_unit({"px"});
+            break;
+        case Unit::Percent:
+            ends_with_unit({"%"});
+            break;
+        case Unit::Times:
+            ends_with_unit({"\u00d7", "x", "X"});
+            break;
+        case Unit::Dioptre:
+            ends_with_unit({"dpt"});
+            break;
+        case Unit::Second:
+            ends_with_unit({"s"});
+            break;
+        case Unit::MillimetrePerSecond:
+            ends_with_unit({"mm/s"});
+            break;
+        case Unit::FNumber:
+            for (const std::string_view prefix : {"f/", "F/", "f", "F"}) {
+                if (text.size() > prefix.size() && text.starts_with(prefix)) {
+                    text = trim(text.substr(prefix.size()));
+                    break;
+                }
+            }
+            break;
+    }
+    std::string plain(text);
+    // "5,6": a comma where no point is, as a decimal comma; "1,000.5" stays no number.
+    if (std::count(plain.begin(), plain.end(), ',') == 1 && plain.find('.') == std::string::npos) {
+        plain[plain.find(',')] = '.';
+    }
+    return plain;
+}
+
 std::optional<double> read_magnification(std::string_view trimmed_text) {
     const std::size_t colon = trimmed_text.find(':');
     if (colon == std::string_view::npos) {
-        return parse_decimal(trimmed_text);
+        return parse_decimal(plain_number(trimmed_text, Unit::Times));
     }
     const auto side = [](std::string_view part) -> std::optional<double> {
-        const auto value = parse_decimal(trim(part));
+        const auto value = parse_decimal(plain_number(trim(part), Unit::None));
         if (!value || !std::isfinite(*value) || !(*value > 0.0)) {
             return std::nullopt;
         }
@@ -218,7 +277,7 @@ std::optional<double> read_magnification(std::string_view trimmed_text) {
 }
 
 std::optional<double> read_aperture(std::string_view trimmed_text, double bound) {
-    const auto value = parse_decimal(trimmed_text);
+    const auto value = parse_decimal(plain_number(trimmed_text, Unit::None));
     if (value && *value > 0.0 && *value < bound) {
         return value;
     }
@@ -229,7 +288,7 @@ std::optional<double> read_immersion_index(std::string_view trimmed_text) {
     if (trimmed_text.empty()) {
         return AIR_INDEX;
     }
-    const auto value = parse_decimal(trimmed_text);
+    const auto value = parse_decimal(plain_number(trimmed_text, Unit::None));
     if (value && *value >= 1.0 && *value <= 2.0) {
         return value;
     }
@@ -240,16 +299,16 @@ bool is_no_aperture(std::string_view trimmed_text) {
     return trimmed_text.empty() || trimmed_text == NO_VALUE;
 }
 
-std::optional<double> read_real(std::string_view text) {
+std::optional<double> read_real(std::string_view text, Unit unit) {
     const std::string_view s = trim(text);
     if (s.empty() || s == NO_VALUE) {
         return std::nullopt;
     }
-    return parse_decimal(s);
+    return parse_decimal(plain_number(s, unit));
 }
 
-std::optional<double> read_whole(std::string_view text) {
-    const auto value = read_real(text);
+std::optional<double> read_whole(std::string_view text, Unit unit) {
+    const auto value = read_real(text, unit);
     if (!value || !std::isfinite(*value)) {
         return std::nullopt;
     }

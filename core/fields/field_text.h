@@ -20,6 +20,28 @@ std::string_view trim(std::string_view text);
 // underflow a signed zero. Text outside the grammar gives nothing.
 std::optional<double> parse_decimal(std::string_view text);
 
+// The unit an input's caption names, which a number typed into it may carry.
+enum class Unit {
+    None,
+    Millimetre,
+    Micrometre,
+    Nanometre,
+    Pixel,
+    Percent,
+    Times,  // a ratio: "1.4x", "1.4×"
+    Dioptre,
+    Second,
+    MillimetrePerSecond,
+    FNumber,  // "f/8", "F/8", "f8", "F8"
+};
+
+// A number as photographers write it, made plain for the grammar above: the input's own unit
+// after it, with or without a space ("100mm", "4.22 μm", "4.22 µm", "4.22 um", "6000 px",
+// "30 %", "1.4x", "+8 dpt"), an f-number's "f/" before it, and one comma with no point as the
+// decimal point ("5,6"). `trimmed_text` is already trimmed; anything else is left as it is
+// (so "100 cm", or "4 mm" for a pixel size, stays no number).
+std::string plain_number(std::string_view trimmed_text, Unit unit);
+
 // The strict reading of "Object Magnification": a number of the grammar above, or a ratio
 // "A:B" (one colon, each side trimmed and in the grammar, finite and above 0) read as A / B
 // when the quotient is finite and above 0. `trimmed_text` is already trimmed; any other text
@@ -27,7 +49,8 @@ std::optional<double> parse_decimal(std::string_view text);
 std::optional<double> read_magnification(std::string_view trimmed_text);
 
 // The lenient reading of an input: trimmed text, the no-value mark and non-numbers give nothing.
-std::optional<double> read_real(std::string_view text);
+// A number may carry `unit` as plain_number reads it.
+std::optional<double> read_real(std::string_view text, Unit unit = Unit::None);
 
 // A typed numerical aperture: a number of the grammar strictly between 0 and `bound` (the
 // refractive index of the medium in front of the objective, 1 for air); `trimmed_text` is
@@ -43,7 +66,7 @@ std::optional<double> read_immersion_index(std::string_view trimmed_text);
 bool is_no_aperture(std::string_view trimmed_text);
 
 // As read_real, truncated toward zero; infinities give nothing. The result is a whole double.
-std::optional<double> read_whole(std::string_view text);
+std::optional<double> read_whole(std::string_view text, Unit unit = Unit::None);
 
 // An input's text as a failure quotes it: in single quotes, escaped and cut as
 // `quoted_value` does (a text of more than 40 code points shows its first 39 and "…").

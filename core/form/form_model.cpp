@@ -96,8 +96,8 @@ FormState on_optics_change(FormState form, std::optional<double> finite_required
 FormState on_fstop_commit(FormState form, std::string_view fstop_before) {
     const std::string_view before = trim(fstop_before);
     const std::string_view rail = trim(input_text(form, Field::RailFStop));
-    const auto number = read_real(before);
-    const bool linked = rail == before || (number && read_real(rail) == number);
+    const auto number = read_real(before, Unit::FNumber);
+    const bool linked = rail == before || (number && read_real(rail, Unit::FNumber) == number);
     if (linked && trim(input_text(form, Field::FStop)) != before) {
         form[Field::RailFStop].text = form[Field::FStop].text;
     }
@@ -136,8 +136,8 @@ FormState maybe_set_raynox_extension_default(FormState form, bool force) {
         choice_of<TubeCloseup>(form, Field::TubeCloseup),
         choice_of<TubeCloseupUse>(form, Field::TubeCloseupUse),
         choice_of<CameraMount>(form, Field::CameraMount),
-        read_real(input_text(form, Field::MountRegister)),
-        read_real(input_text(form, Field::Extension)),
+        read_real(input_text(form, Field::MountRegister), Unit::Millimetre),
+        read_real(input_text(form, Field::Extension), Unit::Millimetre),
         force,
     });
     if (text) {
@@ -147,8 +147,8 @@ FormState maybe_set_raynox_extension_default(FormState form, bool force) {
 }
 
 std::optional<double> finite_required_extension_mm(const FormState& form) {
-    return finite_extension_mm(read_real(input_text(form, Field::ImageDistance)),
-                               read_real(input_text(form, Field::MountRegister)),
+    return finite_extension_mm(read_real(input_text(form, Field::ImageDistance), Unit::Millimetre),
+                               read_real(input_text(form, Field::MountRegister), Unit::Millimetre),
                                choice_of<CameraMount>(form, Field::CameraMount));
 }
 
@@ -158,7 +158,7 @@ FormState maybe_set_finite_extension_default(FormState form,
         lens_type_of(form),
         required_before_mm,
         finite_required_extension_mm(form),
-        read_real(input_text(form, Field::Extension)),
+        read_real(input_text(form, Field::Extension), Unit::Millimetre),
         force,
     });
     if (text) {

@@ -142,8 +142,8 @@ check empty_file_name_argument 64 '' 'the file name is empty' --results ""
 
 # Outside text stays outside text: a line break cannot forge a result line, an escape cannot
 # reach the terminal, and a line past its bound is refused before anything is written.
-printf '{"Lens Type": 1, "Working Distance (mm)": "\\nRecommended Steps: 3", "Field Number (mm)": "\\u001b[2J"}' >"$work/forged.json"
-check forged_line_stays_escaped 0 '^Working Distance (mm): \\nRecommended Steps: 3$' '' --results "$work/forged.json"
+printf '{"Lens Type": 1, "Focal Length (mm)": "60\\nRecommended Steps: 3", "Teleconverter (\\u00d7)": "\\u001b[2J"}' >"$work/forged.json"
+check forged_line_stays_escaped 0 '^Focal Length (mm): 60\\nRecommended Steps: 3$' '' --results "$work/forged.json"
 if grep -c '^Recommended Steps' "$work/out" | grep -qx 1 && ! grep -q $'\x1b' "$work/out"; then
     passed=$((passed + 1))
 else
@@ -152,6 +152,15 @@ else
 fi
 printf '{"Shutter On G-code": "M8%*s"}' 100000 '' >"$work/long_shutter.json"
 check long_shutter_line 2 '' 'is longer than 60 characters' --gcode "$work/long_shutter.json"
+
+# Numbers as photographers write them: read with their units, never replaced unseen.
+printf '{"Lens Type": 0, "Object Magnification (i.e. 10:1)": "1", "Focal Length (mm)": "100mm", "Extension Distance (mm)": "50 mm", "F-stop": "f/8", "Rail F-stop": "", "Object Scale (mm)": "3mm"}' >"$work/notation.json"
+check notations_are_read 0 '^Extension-based Magnification (camera lens): 1.5000$' '' --results "$work/notation.json"
+grep -q '^Aperture used: f/8 from F-stop$' "$work/out" && passed=$((passed + 1)) || { echo "notations_are_read: no f/8"; failed=$((failed + 1)); }
+printf '{"Lens Type": 1, "Raynox Lens": 0, "Tube Lens Focal Length (mm)": "180 mm"}' >"$work/tube_unit.json"
+check tube_with_its_unit 0 '^Tube/Projection Focal Used (mm): 180.00$' '' --results "$work/tube_unit.json"
+printf '{"Lens Type": 0, "Focal Length (mm)": "100 cm"}' >"$work/other_unit.json"
+check unit_of_another_kind 1 '' "Focal Length (mm): '100 cm' is not a number" --results "$work/other_unit.json"
 
 # A member that is no input: one warning line, and the command's own exit status.
 printf '{"Lens Type": 1, "F-Stop": "8"}' >"$work/misspelt.json"

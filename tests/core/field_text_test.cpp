@@ -1,5 +1,7 @@
 #include "fields/field_text.h"
 
+#include "fields/field_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"subnormal", "4.9e-324", 4.9e-324},
         ReadCase{"huge_exponent_digits", "1e99999999999999999999", INF},
         ReadCase{"empty", "", std::nullopt}, ReadCase{"only_spaces", "   ", std::nullopt},
-        ReadCase{"no_value_mark", " \u2014 ", std::nullopt},
-        ReadCase{"comma_decimal", "1,5", std::nullopt},
+        ReadCase{"no_value_mark", " \u2014 ", std::nullopt}, ReadCase{"comma_decimal", "1,5", 1.5},
         ReadCase{"unit_after_number", "12 mm", std::nullopt},
         ReadCase{"lone_point", ".", std::nullopt}, ReadCase{"lone_sign", "-", std::nullopt},
         ReadCase{"exponent_without_digits", "1e", std::nullopt},
@@ -182,6 +183,55 @@ TEST(Trim, StripsUnicodeSpaceOnlyAtTheEnds) {
     EXPECT_EQ(trim("\u00b5m"), "\u00b5m");  // a multi-byte letter is not space
     EXPECT_EQ(trim("\xff"), "\xff");        // malformed bytes are kept, not misread
     EXPECT_EQ(trim("\u3000"), "");
+}
+
+// Numbers as photographers write them, each input with its own unit; a unit of another
+// kind, or anything else, stays no number.
+TEST(PlainNumber, ReadsEachInputsOwnNotation) {
+    struct Case {
+        const char* text;
+        Field field;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"100mm", Field::Focal, 100.0},
+        {"100 mm", Field::Focal, 100.0},
+        {"4.22 \u03bcm", Field::Pixel, 4.22},
+        {"4.22 \u00b5m", Field::Pixel, 4.22},
+        {"4.22um", Field::Pixel, 4.22},
+        {"6000 px", Field::ResW, 6000.0},
+        {"30 %", Field::Overlap, 30.0},
+        {"1.4x", Field::Teleconverter, 1.4},
+        {"1.4\u00d7", Field::Teleconverter, 1.4},
+        {"1,4", Field::Teleconverter, 1.4},
+        {"+8 dpt", Field::CloseUp, 8.0},
+        {"f/8", Field::FStop, 8.0},
+        {"F/5.6", Field::RailFStop, 5.6},
+        {"f8", Field::FStop, 8.0},
+        {"F 11", Field::FStop, 11.0},
+        {"5,6", Field::FStop, 5.6},
+        {"2 s", Field::SettleTime, 2.0},
+        {"5 mm/s", Field::RailSpeed, 5.0},
+        {"22 mm", Field::FieldNumber, 22.0},
+        {"10x", Field::Magnification, 10.0},
+        // Not this input's unit, or no number at all.
+        {"100 cm", Field::Focal, std::nullopt},
+        {"4 mm", Field::Pixel, std::nullopt},
+        {"8 mm", Field::FStop, std::nullopt},
+        {"1,000.5", Field::Focal, std::nullopt},
+        {"1,2,3", Field::Focal, std::nullopt},
+        {"mm", Field::Focal, std::nullopt},
+        {"f/", Field::FStop, std::nullopt},
+        {"x", Field::Teleconverter, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const InputField& row = field_of(c.field);
+        const auto value = c.field == Field::Magnification
+                               ? read_magnification(c.text)
+                               : parse_decimal(plain_number(trim(c.text), unit_of(row)));
+        EXPECT_EQ(value, c.value) << row.label;
+    }
 }
 
 }  // namespace

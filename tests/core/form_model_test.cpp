@@ -272,16 +272,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"magnification_default_objective", Magnification, "", 10.0, "10"},
         ReadCase{"magnification_default_camera", Magnification, "", 1.0, "1", false,
                  ocravel::LensType::CameraLens},
-        ReadCase{"strict_letters_fail", Crop, "1,5", std::nullopt, "1,5", true},
+        ReadCase{"strict_letters_fail", Crop, "1;5", std::nullopt, "1;5", true},
+        ReadCase{"strict_decimal_comma", Crop, "1,5", 1.5, "1,5"},
         ReadCase{"strict_mark_fails", Extension, "\u2014", std::nullopt, "\u2014", true},
         ReadCase{"overlap_default", Overlap, " ", 30.0, "30"},
-        ReadCase{"lenient_letters_are_nothing", Focal, "abc", std::nullopt, "abc"},
+        ReadCase{"lenient_letters_fail", Focal, "abc", std::nullopt, "abc", true},
+        ReadCase{"lenient_with_its_unit", Focal, "100mm", 100.0, "100mm"},
         ReadCase{"lenient_mark_is_nothing", WorkingDistance, "\u2014", std::nullopt, "\u2014"},
-        ReadCase{"fstop_falls_back_to_4", FStop, "abc", 4.0, "abc"},
+        ReadCase{"fstop_letters_fail_and_fall_back_to_4", FStop, "abc", 4.0, "abc", true},
+        ReadCase{"fstop_as_written", FStop, "f/8", 8.0, "f/8"},
         ReadCase{"whole_truncates", ResW, "3712.9", 3712.0, "3712.9"},
         ReadCase{"whole_of_infinity_is_nothing", ResH, "1e400", std::nullopt, "1e400"},
         ReadCase{"tube_text_and_real", Tube, " 180 ", 180.0, "180"},
-        ReadCase{"tube_letters_keep_the_text", Tube, "abc", std::nullopt, "abc"},
+        ReadCase{"tube_letters_keep_the_text", Tube, "abc", std::nullopt, "abc", true},
         // A typed NA, read in objective mode only.
         ReadCase{"na_typed", NA, "0.28", 0.28, "0.28"},
         ReadCase{"na_typed_with_spaces", NA, " 0.28 ", 0.28, "0.28"},
@@ -381,8 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedNaCase{"integer_like_an_index", "1",
                                   "Numerical Aperture (NA): '1' is not a number between 0 and 1"},
                       TypedNaCase{
-                          "decimal_comma", "0,28",
-                          "Numerical Aperture (NA): '0,28' is not a number between 0 and 1"}),
+                          "decimal_comma", "1,28",
+                          "Numerical Aperture (NA): '1,28' is not a number between 0 and 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormModel, AddedInputsAreStoredOnlyWhenChangedAndResetWhenAbsent) {

@@ -190,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Physical Magnification", "9.0000"},
                   {"Raynox Required Mount Extension (mm)", DASH},
                   {"Raynox Extension Delta (mm)", DASH}}},
-        RowsCase{"auto_with_letters_in_tube_uses_standard_tube",
+        RowsCase{"auto_with_a_tube_and_its_unit_uses_that_tube",
                  from(startup_inputs,
                       [](FormState& in) {
                           choose(in, Field::TubeCloseupUse, TubeCloseupUse::Auto);
-                          set(in, Field::Tube, "abc");
+                          set(in, Field::Tube, "180 mm");
                       }),
-                 {{"Tube/Projection Focal Used (mm)", "200.00"}}},
+                 {{"Tube/Projection Focal Used (mm)", "180.00"}}},
         RowsCase{"as_tube_lens_ignores_tube_text",
                  from(startup_inputs, [](FormState& in) { set(in, Field::Tube, "abc"); }),
                  {{"Tube/Projection Focal Used (mm)", "208.33"}}},
@@ -341,8 +341,16 @@ INSTANTIATE_TEST_SUITE_P(
                          }),
                     FailureKind::DepthOfFieldDivisor, "depth of field"},
         FailureCase{"overlap_letters",
-                    from(startup_inputs, [](FormState& in) { set(in, Field::Overlap, "30%"); }),
-                    FailureKind::NotANumber, "Step Overlap (%): '30%'"},
+                    from(startup_inputs, [](FormState& in) { set(in, Field::Overlap, "30 pc"); }),
+                    FailureKind::NotANumber, "Step Overlap (%): '30 pc'"},
+        // A lenient input the next Calculate uses fails on a text that is no number.
+        FailureCase{"auto_with_letters_in_tube",
+                    from(startup_inputs,
+                         [](FormState& in) {
+                             choose(in, Field::TubeCloseupUse, TubeCloseupUse::Auto);
+                             set(in, Field::Tube, "abc");
+                         }),
+                    FailureKind::NotANumber, "Tube Lens Focal Length (mm): 'abc' is not a number"},
         FailureCase{"overlap_fails_before_step_count",
                     from(startup_inputs,
                          [](FormState& in) {
