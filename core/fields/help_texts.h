@@ -34,7 +34,9 @@ inline constexpr std::array INPUTS{
              "length; as a thin lens it gives the advice's distances and range."},
     HelpText{label::FSTOP,
              "The f-number set on the camera lens (typically 2.8 to 16). It sets the depth of "
-             "field and the diffraction blur; Rail F-stop, when given, is used instead."},
+             "field and the diffraction blur; Rail F-stop, when given, is used instead. Written "
+             "as you like: 8, f/8, F8. While Rail F-stop holds the F-stop's value, a new "
+             "F-stop goes into it too."},
     HelpText{label::NA,
              "The objective's numerical aperture, engraved beside its magnification (0.10 to "
              "0.95; 0.25 on a typical 10\u00d7). It sets the depth of field and the finest detail "
@@ -104,7 +106,8 @@ inline constexpr std::array INPUTS{
              "(1 \u2212 overlap)."},
     HelpText{label::RAIL_FSTOP,
              "Optional: the f-number the stack is shot at, when it is not the F-stop (camera lens "
-             "only, typically 2.8 to 11). Above 0 it replaces F-stop in the depth of field."},
+             "only, typically 2.8 to 11). Above 0 it replaces F-stop in the depth of field; once "
+             "you type your own, an F-stop typed later leaves it as it is."},
     HelpText{label::OBJECT_SCALE,
              "The depth of the subject to cover, in mm (3 for an insect's head). Divided by the "
              "step it gives the number of steps."},
@@ -148,7 +151,7 @@ inline constexpr std::array INPUTS{
              "rail stops ringing (0.5 to 2 is usual)."},
     HelpText{label::EXPOSURE_TIME,
              "Optional: how long the shutter stays open, in s: the G-code holds the shutter "
-             "line that long."},
+             "line that long (0.2 s when empty, a pulse a camera release takes)."},
     HelpText{label::SHOT_INTERVAL,
              "Optional: the wait after each shot before the next move, in s: flash recycle, "
              "card write."},
@@ -158,7 +161,8 @@ inline constexpr std::array INPUTS{
     HelpText{label::RAIL_AXIS, "The controller's axis the rail is wired to."},
     HelpText{label::SHUTTER_ON,
              "The G-code line that fires the camera. GRBL: M8 switches the coolant output, the "
-             "usual relay for a camera release; Marlin: M240 triggers the camera."},
+             "usual relay for a camera release; Marlin: M240 triggers the camera. One M-code "
+             "with its parameters, at most 60 characters: no move, no program end."},
     HelpText{label::SHUTTER_OFF,
              "The G-code line that releases the shutter after the exposure; empty for none "
              "(Marlin's M240 needs none)."},
