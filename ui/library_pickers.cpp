@@ -8,6 +8,7 @@
 
 #include "dialogs.h"
 #include "fields/help_texts.h"
+#include "fields/quoted_text.h"
 #include "focus_combo_box.h"
 #include "gear_store.h"
 #include "library/camera_bodies.h"
@@ -299,8 +300,17 @@ void LibraryPickers::save_gear_row(GearKind kind) {
     if (!typed || typed->trimmed().isEmpty()) {
         return;
     }
+    // A name is a text like any other: bounded, and said so before anything is written.
+    const std::string name = typed->trimmed().toStdString();
+    if (code_point_count(name) > TEXT_MAX_CHARS) {
+        dialogs_->warning(box_parent_, QStringLiteral("Name Too Long"),
+                          QStringLiteral("A name has at most %1 characters; this one has %2.")
+                              .arg(TEXT_MAX_CHARS)
+                              .arg(code_point_count(name)));
+        return;
+    }
     const FormState form = hooks_.snapshot();
-    GearRow row{typed->trimmed().toStdString(), {}};
+    GearRow row{name, {}};
     const auto fields = kind == GearKind::Objective
                             ? std::span<const Field>(OBJECTIVE_GEAR_FIELDS)
                             : std::span<const Field>(CAMERA_BODY_GEAR_FIELDS);

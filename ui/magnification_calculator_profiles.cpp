@@ -28,6 +28,7 @@ const FileDialogOptions TEXT_FILES{QStringLiteral("txt"), QStringLiteral("Text f
 }  // namespace
 
 void MagnificationCalculator::save_profile() {
+    _on_fstop_commit();  // a typed F-stop is committed by a save too
     const FormState form = _snapshot();
     // Said before a file is chosen: no profile is written that no load could take back.
     if (const auto refusal = profile_refusal(form)) {

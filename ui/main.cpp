@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
     const ocravel::LaunchPlan plan = ocravel::plan_launch(args);
     if (plan.launch == ocravel::Launch::Command) {
         ocravel::use_binary_stdout();
+        ocravel::report_closed_pipes();
         return ocravel::run_command("ocravel", args, std::cout, std::cerr);
     }
     if (plan.launch == ocravel::Launch::Usage) {

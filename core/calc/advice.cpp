@@ -461,13 +461,9 @@ StackingAdvice advise(const CalcResults& r) {
     StackingAdvice a;
     advise_rig(r, a);
     advise_finite_objective(r, a);
-    // A rail described is what the person came for: its lines first, where a laptop's screen
-    // shows them without scrolling.
-    const RailRig& rail = r.rail.rig;
-    const bool rail_first = rail.increment_um || rail.backlash_mm || is_timed(rail);
-    if (rail_first) {
-        advise_rail(r, a);
-    }
+    // A rail described is what the person came for: its lines (there are none without a rail
+    // input) come first, where a laptop's screen shows them without scrolling.
+    advise_rail(r, a);
     advise_target(r, a);
     advise_distances(r, a);
     advise_range(r, a);
@@ -479,9 +475,6 @@ StackingAdvice advise(const CalcResults& r) {
     advise_resolution(r, a);
     advise_field_coverage(r, a);
     advise_exposures(r, a);
-    if (!rail_first) {
-        advise_rail(r, a);
-    }
     return a;
 }
 

@@ -130,7 +130,8 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             // A close-up lens adds its power to the camera lens's: without a focal length
             // there is nothing to add it to.
             if (field == Field::CloseUp && *value > 0.0) {
-                const auto focal = read_real(input_text(form, Field::Focal));
+                const auto focal =
+                    read_real(input_text(form, Field::Focal), unit_of(field_of(Field::Focal)));
                 if (!(focal && *focal > 0.0)) {
                     std::string message(row.label);
                     message.append(": needs a ")
@@ -174,7 +175,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             }
             if (const auto problem = shutter_line_problem(text)) {
                 if (*problem == ShutterLineProblem::EndsProgram) {
-                    fail_with(text, " would end the rail's program at the first shot");
+                    fail_with(text, " would stop or end the rail's program at the first shot");
                 } else {
                     fail(text, "one M-code with its parameters (P, S, Q, L, T, I, J, R, D, B, C)");
                 }

@@ -45,8 +45,12 @@ std::string aperture_hint(const FormState& form, const CalcInputs& in) {
     if (read_real(input_text(form, Field::FStop), unit_of(field_of(Field::FStop)))) {
         return "Aperture used: f/" + f_number(used) + " from F-stop";
     }
+    // Said as it is: empty, or holding no aperture above 0.
+    const bool both_empty = trim(input_text(form, Field::FStop)).empty() &&
+                            trim(input_text(form, Field::RailFStop)).empty();
     return "Aperture used: f/" + f_number(used) +
-           ", the default (F-stop and Rail F-stop are empty)";
+           (both_empty ? ", the default (F-stop and Rail F-stop are empty)"
+                       : ", the default (neither F-stop nor Rail F-stop gives one above 0)");
 }
 
 }  // namespace
@@ -117,6 +121,8 @@ std::vector<std::string> fullest_hint_lines() {
     const std::string widest = format_shortest_plain(-2.2250738585072014e-308);
     return {
         "Aperture used: f/" + widest + ", the default (F-stop and Rail F-stop are empty)",
+        "Aperture used: f/" + widest +
+            ", the default (neither F-stop nor Rail F-stop gives one above 0)",
         "Aperture used: f/" + widest +
             " from Rail F-stop; F-stop is ignored while Rail F-stop is set",
         "Step Overlap (%) " + widest + " was taken as 95 %",

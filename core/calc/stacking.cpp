@@ -277,7 +277,11 @@ std::variant<std::optional<RoundedRail>, CalcFailure> rail_rounding_step(
 }
 
 std::optional<CalcFailure> rail_travel_failure(const CalcResults& r) {
-    const auto beyond = [](double span_mm) { return !(span_mm <= RAIL_TRAVEL_MAX_MM); };
+    // The longest move is the return: over the whole stack and the backlash at once.
+    const double backlash_mm = r.rail.rig.backlash_mm.value_or(0.0);
+    const auto beyond = [&](double span_mm) {
+        return !(span_mm + backlash_mm <= RAIL_TRAVEL_MAX_MM);
+    };
     if (r.rec_steps && r.step_mm && beyond(*r.rec_steps * *r.step_mm)) {
         return stack_too_long_failure();
     }
@@ -515,7 +519,12 @@ CalcOutcome compute(const CalcInputs& in) {
     if (auto failure = advise(r).failure) {
         return *failure;
     }
-    // Last, so that a figure that is no number at all is said first: the rail's reach.
+    // Last, so that a figure that is no number at all is said first: the rail's reach, once a
+    // rail is described (without one the rows stand alone, and the plan says what it cannot).
+    const RailRig& rig = r.rail.rig;
+    if (!(rig.increment_um || rig.backlash_mm || is_timed(rig))) {
+        return r;
+    }
     if (r.step_mm && !(*r.step_mm <= RAIL_TRAVEL_MAX_MM)) {
         return CalcFailure{FailureKind::StepCount,
                            std::string(result::STEP_MM) + " is longer than the rail's " +

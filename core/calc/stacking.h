@@ -172,7 +172,8 @@ std::variant<std::optional<RoundedRail>, CalcFailure> rail_rounding_step(
     std::optional<double> step_mm, std::optional<double> obj_scale_mm,
     std::optional<double> increment_um);
 
-// A stack whose last shot lies further than the rail's travel (10 m) from its first.
+// A stack whose return move (the last shot's distance from the first, and the backlash) is
+// longer than the rail's travel (10 m).
 std::optional<CalcFailure> rail_travel_failure(const CalcResults& r);
 
 // The diagonal in mm; a failure when a finite side's square overflows.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -221,6 +222,12 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
 }
 
 }  // namespace
+
+void report_closed_pipes() {
+#ifndef _WIN32
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
 
 void use_binary_stdout() {
 #ifdef _WIN32

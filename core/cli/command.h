@@ -27,6 +27,10 @@ bool is_command_argument(std::string_view first);
 int run_command(std::string_view program, std::span<const std::string> args, std::ostream& out,
                 std::ostream& err);
 
+// A closed pipe (`ocravel --gcode p.json | head -1`) is a failed write like any other, said
+// and exit 74, not a signal that ends the process without a word.
+void report_closed_pipes();
+
 // The process's standard output takes bytes as they are (Windows would turn each "\n" into
 // "\r\n" once more).
 void use_binary_stdout();

@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     ocravel::use_binary_stdout();
+    ocravel::report_closed_pipes();
     const std::vector<std::string> args(argv + 1, argv + argc);
     return ocravel::run_command("ocravel-cli", args, std::cout, std::cerr);
 }

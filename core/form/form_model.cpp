@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "fields/field_text.h"
+#include "fields/quoted_text.h"
 #include "form/rig_modes.h"
 
 namespace ocravel {
@@ -284,6 +285,11 @@ std::vector<ProfileMember> profile_members(const FormState& form) {
 std::optional<std::string> profile_refusal(const FormState& form) {
     for (const InputField& field : all_inputs) {
         const InputValue& value = form[field.id];
+        // A load refuses a text past its input's bound: no such profile is written.
+        if (code_point_count(value.text) > max_chars(field)) {
+            return std::string(field.label) + ": " + quote_input(value.text) + " is longer than " +
+                   std::to_string(max_chars(field)) + " characters";
+        }
         if (!field.editable || value.index >= 0) {
             continue;
         }

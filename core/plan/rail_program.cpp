@@ -123,7 +123,8 @@ std::int64_t written_ms(std::optional<double> seconds) {
 ShotWaits shot_waits(const RailRig& rig) {
     ShotWaits waits{written_ms(rig.settle_s), written_ms(rig.exposure_s),
                     written_ms(rig.interval_s), false};
-    if (!rig.exposure_s && !trim(rig.shutter_on).empty()) {
+    // A pulse under a millisecond is none: no release sees it.
+    if (waits.exposure_ms == 0 && !trim(rig.shutter_on).empty()) {
         waits.exposure_ms = SHUTTER_HOLD_MS;
         waits.held = true;
     }
@@ -320,7 +321,7 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
         line("; backlash " + mm_from_nm(backlash) + " mm: every shot is approached forwards");
     }
     if (waits.held) {
-        line("; no exposure time: the shutter is held on for " +
+        line("; no exposure time of a millisecond or more: the shutter is held on for " +
              trimmed_fixed(static_cast<double>(SHUTTER_HOLD_MS) / 1000.0, 3) + " s at each shot");
     }
     line("G21");

@@ -48,7 +48,7 @@ inline constexpr std::int64_t SHUTTER_HOLD_MS = 200;
 
 // The waits of each shot as the program writes them: whole milliseconds (GRBL's seconds to 3
 // decimals, Marlin's milliseconds), an empty time none, the exposure the shutter's hold when
-// a shutter line fires and no exposure time is given.
+// a shutter line fires and no exposure time of a millisecond or more is given.
 struct ShotWaits {
     std::int64_t settle_ms = 0;
     std::int64_t exposure_ms = 0;

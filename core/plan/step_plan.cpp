@@ -46,6 +46,9 @@ std::string_view no_plan_sentence(NoPlan why, PlanReader reader) {
         case NoPlan::NoNumericalAperture:
             return "There is no depth of field to step through: it needs a Numerical Aperture "
                    "(NA) above 0.";
+        case NoPlan::BeyondTheRail:
+            return "The stack would run the rail further than its 10 m: make the Object Scale "
+                   "(mm) smaller.";
         case NoPlan::NoObjectScale:
             return command_line ? "There is no step count: the profile needs an Object Scale "
                                   "(mm) above 0."
@@ -154,6 +157,11 @@ PlanOutcome gcode_plan(std::span<const LabelledText> rows, std::string_view lens
     if (!backlash || shot_position_nm(rail, rail.shots()) >
                          std::numeric_limits<std::int64_t>::max() - *backlash) {
         return NoPlan::OutOfLimits;
+    }
+    // No move may go past the rail's travel.
+    if (static_cast<double>(shot_position_nm(rail, rail.shots())) + static_cast<double>(*backlash) >
+        RAIL_TRAVEL_MAX_MM * 1e6) {
+        return NoPlan::BeyondTheRail;
     }
     std::vector<std::string> rig_lines{"rig: " + ascii(lens_type) + ", physical magnification " +
                                        ascii(text_of_row(rows, result::PHYSICAL_MAG)) +

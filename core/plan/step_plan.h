@@ -25,6 +25,7 @@ enum class NoPlan {
     NoFStop,              // no depth of field: a camera lens without an aperture above 0
     NoNumericalAperture,  // no depth of field: an objective without an NA above 0
     NoObjectScale,        // a depth of field, but no object scale to count steps over
+    BeyondTheRail,        // G-code: the stack and its backlash are longer than the rail's 10 m
 };
 
 // What the largest plan can take on disk: its inputs are bounded (a shutter line at most 60

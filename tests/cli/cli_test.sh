@@ -185,5 +185,16 @@ for command in --results --plan --gcode --help --version; do
     fi
 done
 
+# A pipe closed early (a reader that wants one line of a 100 000-shot program): said and 74.
+printf '{"Lens Type": 1, "Object Scale (mm)": "842.855"}' >"$work/deep.json"
+timeout 20 "$program" --gcode "$work/deep.json" 2>"$work/err" | head -1 >/dev/null
+got=${PIPESTATUS[0]}
+if [[ $got -eq 74 ]] && grep -q 'could not write to standard output: Broken pipe$' "$work/err"; then
+    passed=$((passed + 1))
+else
+    echo "closed_pipe: exit $got, errors: $(head -3 "$work/err")"
+    failed=$((failed + 1))
+fi
+
 echo "cli: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]

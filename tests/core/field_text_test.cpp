@@ -1,11 +1,16 @@
 #include "fields/field_text.h"
 
-#include "fields/field_tables.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <utility>
+
+#include "calc/calc_inputs.h"
+#include "fields/field_tables.h"
+#include "form/form_model.h"
+#include "tests/support/fixtures.h"
 
 namespace ocravel {
 namespace {
@@ -232,6 +237,31 @@ TEST(PlainNumber, ReadsEachInputsOwnNotation) {
                                : parse_decimal(plain_number(trim(c.text), unit_of(row)));
         EXPECT_EQ(value, c.value) << row.label;
     }
+}
+
+// Through the calculation's own reads: every input that takes a number, with its unit.
+TEST(PlainNumber, TheCalculationReadsEveryInputWithItsUnit) {
+    FormState form = fixtures::camera_form();
+    for (const auto& [field, text] :
+         std::initializer_list<std::pair<Field, const char*>>{{Field::Focal, "100mm"},
+                                                              {Field::Extension, "50 mm"},
+                                                              {Field::CloseUp, "+2 dpt"},
+                                                              {Field::FStop, "f/8"},
+                                                              {Field::RailFStop, ""},
+                                                              {Field::Pixel, "4.22 um"},
+                                                              {Field::Overlap, "30 %"},
+                                                              {Field::ResW, "5568 px"}}) {
+        form = type_text(form, field, text);
+    }
+    const CalcInputs in = read_calc_inputs(form);
+    ASSERT_TRUE(in.failures.empty()) << in.failures.front().failure.message;
+    EXPECT_EQ(in.focal_mm, 100.0);
+    EXPECT_EQ(in.ext_mm, 50.0);
+    EXPECT_EQ(in.closeup_dpt, 2.0);
+    EXPECT_EQ(in.fstop, 8.0);
+    EXPECT_EQ(in.px_um, 4.22);
+    EXPECT_EQ(in.overlap_pct, 30.0);
+    EXPECT_EQ(in.res_w, 5568.0);
 }
 
 }  // namespace

@@ -140,10 +140,6 @@ TEST(RailCalculation, TheRailsCountComesFirstAndItsLinesNearTheTop) {
     ASSERT_GE(camera_lines.size(), 2u);
     EXPECT_TRUE(camera_lines[0].starts_with("Rig: ")) << camera_lines[0];
     EXPECT_TRUE(camera_lines[1].starts_with("Rail step: ")) << camera_lines[1];
-    // No rail input holds a number: the lines stay in their place after the exposures.
-    const auto plain = advise(results_of(start_up())).lines;
-    EXPECT_TRUE(std::none_of(plain.begin(), plain.end(),
-                             [](const std::string& l) { return l.starts_with("Rail step"); }));
 }
 
 TEST(RailCalculation, WhatIsLeftOutIsSaid) {
@@ -224,10 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"absolute_moves", Field::ShutterOn, "G90",
                     "Shutter On G-code: 'G90' is not one M-code with its parameters (P, S, Q, L, "
                     "T, I, J, R, D, B, C)"},
-        FailureCase{"program_end", Field::ShutterOff, "M2",
-                    "Shutter Off G-code: 'M2' would end the rail's program at the first shot"},
-        FailureCase{"program_end_with_zeros", Field::ShutterOff, "m030",
-                    "Shutter Off G-code: 'm030' would end the rail's program at the first shot"},
+        FailureCase{
+            "program_end", Field::ShutterOff, "M2",
+            "Shutter Off G-code: 'M2' would stop or end the rail's program at the first shot"},
+        FailureCase{
+            "program_end_with_zeros", Field::ShutterOff, "m030",
+            "Shutter Off G-code: 'm030' would stop or end the rail's program at the first shot"},
         FailureCase{"trigger_with_parameters", Field::ShutterOn, "m42 P4 s255", ""},
         FailureCase{"trigger_without_spaces", Field::ShutterOn, "M106S255", ""},
         FailureCase{"empty_line", Field::ShutterOff, "", ""}),
@@ -303,7 +301,8 @@ TEST_P(ShotWaitsWritten, AsTheProgramWritesThemAndTheStackTimeCounts) {
     const std::size_t from = program.find(first) + first.size();
     EXPECT_EQ(program.substr(from, program.find("G0 Z", from) - from), c.shot_block) << program;
     EXPECT_EQ(program.find("held on for 0.2 s") != std::string::npos,
-              !c.exposure_s && *c.shutter_on != '\0');
+              std::string_view(c.shot_block).find("G4 P0.2\n") != std::string_view::npos ||
+                  std::string_view(c.shot_block).find("G4 P200\n") != std::string_view::npos);
     EXPECT_DOUBLE_EQ(shot_cycle_s(rig), c.cycle_s);
     EXPECT_EQ(stack_seconds(rail, rig, 0), std::ceil(2 * c.cycle_s - 1e-9));
 }
@@ -317,8 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.2},
                       WaitsCase{"an_exposure_given_is_the_hold", GcodeDialect::Grbl, std::nullopt,
                                 1.5, "M8", "M8\nG4 P1.5\nM9\n", 1.5},
-                      WaitsCase{"an_exposure_of_zero_holds_nothing", GcodeDialect::Grbl,
-                                std::nullopt, 0.0, "M8", "M8\nM9\n", 0.0},
+                      WaitsCase{"an_exposure_under_a_millisecond_is_held_too", GcodeDialect::Grbl,
+                                std::nullopt, 0.00025, "M8", "M8\nG4 P0.2\nM9\n", 0.2},
                       WaitsCase{"no_shutter_line_holds_nothing", GcodeDialect::Grbl, std::nullopt,
                                 std::nullopt, "", "M9\n", 0.0},
                       WaitsCase{"settle_under_half_a_millisecond_is_neither_written_nor_counted",
@@ -495,7 +494,7 @@ TEST(Gcode, TheLargestPlanStaysWithinItsStatedBounds) {
     for (const auto& [field, text] : std::initializer_list<std::pair<Field, std::string>>{
              {Field::ObjectScale, "842.855"},  // 99 999 steps of 8.4286 μm
              {Field::RailSpeed, "999.999999"},
-             {Field::Backlash, "9999.999999"},
+             {Field::Backlash, "9000.000001"},  // the return stays within 10 m
              {Field::SettleTime, "86399.999"},
              {Field::ExposureTime, "86399.999"},
              {Field::ShotInterval, "86399.999"},
@@ -519,6 +518,30 @@ TEST(Gcode, TheLargestPlanStaysWithinItsStatedBounds) {
     EXPECT_GT(gcode_bytes, GCODE_MAX_BYTES * 8 / 10);  // the bound is a close one
     EXPECT_LE(gcode_bytes, GCODE_MAX_BYTES);
     EXPECT_LE(plan_bytes, PLAN_MAX_BYTES);
+}
+
+// Without a rail the rows of a deep subject stand; only the plan says the rail cannot run it.
+TEST(RailPlan, AStackBeyondTheRailIsNoPlanWhileItsRowsStand) {
+    const FormState form = type_text(start_up(), Field::ObjectScale, "10001");
+    const auto outcome = compute(read_calc_inputs(form));
+    ASSERT_TRUE(std::holds_alternative<CalcResults>(outcome))
+        << std::get<CalcFailure>(outcome).message;
+    const auto& results = std::get<CalcResults>(outcome);
+    const auto rows = display_rows(results);
+    const auto plan =
+        step_plan(rows, input_text(form, Field::LensType), false, LineEnding::Lf, results.rail);
+    ASSERT_TRUE(std::holds_alternative<NoPlan>(plan));
+    EXPECT_EQ(std::get<NoPlan>(plan), NoPlan::OutOfLimits);  // 1.2 million shots come first
+    const FormState coarse = type_text(type_text(form, Field::Overlap, "0"), Field::Magnification,
+                                       "0.2");  // a step of 0.17 mm: 58 000 shots
+    const auto deep = std::get<CalcResults>(compute(read_calc_inputs(coarse)));
+    const auto deep_plan = gcode_plan(display_rows(deep), input_text(coarse, Field::LensType),
+                                      false, LineEnding::Lf, deep.rail);
+    ASSERT_TRUE(std::holds_alternative<NoPlan>(deep_plan));
+    EXPECT_EQ(std::get<NoPlan>(deep_plan), NoPlan::BeyondTheRail);
+    EXPECT_EQ(no_plan_sentence(NoPlan::BeyondTheRail, PlanReader::CommandLine),
+              "The stack would run the rail further than its 10 m: make the Object Scale (mm) "
+              "smaller.");
 }
 
 // Whole nanometres from a move's "Z-0.0075"-style millimetres, by integers alone.

@@ -501,16 +501,20 @@ INSTANTIATE_TEST_SUITE_P(
                          }),
                     FailureKind::StepCount,
                     "Object Scale (mm): the stack would run the rail further than its 10 m"},
-        FailureCase{
-            "object_scale_beyond_the_rail",
-            from(startup_inputs, [](FormState& in) { set(in, Field::ObjectScale, "10001"); }),
-            FailureKind::StepCount,
-            "Object Scale (mm): the stack would run the rail further than its 10 m"},
+        FailureCase{"object_scale_beyond_the_rail",
+                    from(startup_inputs,
+                         [](FormState& in) {
+                             set(in, Field::ObjectScale, "9999.95");
+                             set(in, Field::Backlash, "0.1");  // the return covers it too
+                         }),
+                    FailureKind::StepCount,
+                    "Object Scale (mm): the stack would run the rail further than its 10 m"},
         FailureCase{"one_step_longer_than_the_rail",
                     from(camera_inputs,
                          [](FormState& in) {
                              set(in, Field::FStop, "1e9");
                              set(in, Field::RailFStop, "");
+                             set(in, Field::SettleTime, "1");
                          }),
                     FailureKind::StepCount,
                     "Macro Step Size (mm) is longer than the rail's 10 m (it follows from F-stop)"},

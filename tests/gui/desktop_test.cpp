@@ -120,10 +120,15 @@ TEST_F(DesktopTest, RecentProfilesReadOnlyTheFirstEntriesOfAHugeStore) {
         }
         stored << file;
     }
+    // Written as another program would: QSettings' own writer takes minutes for this many
+    // under the sanitizers, growing its buffer a little at a time.
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Ocravel"),
                        QStringLiteral("Ocravel"));
-    settings.setValue(QStringLiteral("recent/profiles"), stored);
     settings.sync();
+    write(settings.fileName(),
+          "[recent]\nprofiles=" + stored.join(QStringLiteral(", ")).toUtf8() + "\n");
+    settings.sync();  // the file changed on disk: read again
+    ASSERT_EQ(settings.value(QStringLiteral("recent/profiles")).toStringList().size(), 100'000);
     QStringList first;
     for (int i = 0; i < static_cast<int>(RECENT_PROFILES_MAX); ++i) {
         first << QStringLiteral("p%1.json").arg(i);
@@ -314,13 +319,15 @@ TEST_F(GearTest, MyObjectivesFollowTheBuiltInRowsOfEitherObjectiveKind) {
 
 // Near its bound the gear file still loads; a save past it is refused and the file kept.
 TEST_F(GearTest, AGearFileNearItsBoundLoadsAndASavePastItIsRefused) {
+    // Rows of long names (a file written elsewhere), the last one filling to 100 bytes short.
     Gear gear;
     for (int i = 0; gear.camera_bodies.size() < 167; ++i) {
         gear.camera_bodies.push_back({std::to_string(i) + std::string(100'000, 'b'), {}});
     }
+    const std::size_t room = GEAR_MAX_BYTES - encode_gear(gear, PLATFORM_LINE_ENDING).size();
+    gear.camera_bodies.back().name.append(room - 100, 'b');
     const std::string near = encode_gear(gear, PLATFORM_LINE_ENDING);
-    ASSERT_GT(near.size(), GEAR_MAX_BYTES - 100'000);
-    ASSERT_LE(near.size(), GEAR_MAX_BYTES);
+    ASSERT_EQ(near.size(), GEAR_MAX_BYTES - 100);
     QDir().mkpath(QFileInfo(gear_path()).absolutePath());
     write(gear_path(), QByteArray::fromStdString(near));
     script->boxes.clear();
@@ -331,7 +338,13 @@ TEST_F(GearTest, AGearFileNearItsBoundLoadsAndASavePastItIsRefused) {
                                QStringLiteral(" (mine)")),
               0);
 
-    script->texts.push_back(QString(100'000, QLatin1Char('c')));
+    // A name past its bound is refused at once; one within it makes the file too large.
+    script->texts.push_back(QString(201, QLatin1Char('c')));
+    menu_action(QStringLiteral("Save as My Camera Body"))->trigger();
+    ASSERT_EQ(script->boxes.size(), 1U);
+    EXPECT_EQ(script->boxes[0].title, QStringLiteral("Name Too Long"));
+    script->boxes.clear();
+    script->texts.push_back(QString(200, QLatin1Char('c')));
     menu_action(QStringLiteral("Save as My Camera Body"))->trigger();
     ASSERT_EQ(script->boxes.size(), 1U);
     EXPECT_EQ(script->boxes[0].title, QStringLiteral("Save Error"));
