@@ -134,12 +134,13 @@ TEST_F(DesktopTest, RecentProfilesReadOnlyTheFirstEntriesOfAHugeStore) {
         first << QStringLiteral("p%1.json").arg(i);
     }
     EXPECT_EQ(recent_entries(), first);
-    // The next write keeps only what was read.
-    save_profile_as(path(QStringLiteral("p9.json")));
+    // The next write keeps only what was read: a pick in the menu (no dialog, so no other
+    // setting is written beside it while the huge list is still in the file).
+    recent_menu()->actions().at(1)->trigger();
     settings.sync();
     EXPECT_EQ(settings.value(QStringLiteral("recent/profiles")).toStringList().size(),
               static_cast<qsizetype>(RECENT_PROFILES_MAX));
-    EXPECT_EQ(recent_entries().front(), QStringLiteral("p9.json"));
+    EXPECT_EQ(recent_entries().front(), QStringLiteral("p1.json"));
 }
 
 TEST_F(DesktopTest, DialogsOpenInTheFolderLastUsedForTheirKind) {
