@@ -273,7 +273,7 @@ TEST_P(ShotWaitsWritten, AsTheProgramWritesThemAndTheStackTimeCounts) {
     rig.shutter_on = c.shutter_on;
     rig.shutter_off = c.dialect == GcodeDialect::Grbl ? "M9" : "";
     const Rail rail{10'000, 20'000, 1};
-    const std::string program = gcode_program(rail, {rig, {}}, 0, {}, LineEnding::Lf);
+    const std::string program = gcode_program(rail, {rig, {}, {}}, 0, {}, LineEnding::Lf);
     const std::string first = "; shot 1 at 0.000000 mm\n";
     const std::size_t from = program.find(first) + first.size();
     EXPECT_EQ(program.substr(from, program.find("G0 Z", from) - from), c.shot_block) << program;
@@ -388,7 +388,7 @@ TEST_P(Gcode, ThreeShotProgramByteForByte) {
     const auto& c = GetParam();
     const Rail rail{7'500, 12'041, 2};
     const std::vector<std::string> rig_lines{"rig: test"};
-    EXPECT_EQ(gcode_program(rail, {c.rig, {}}, c.backlash_nm, rig_lines, LineEnding::Lf),
+    EXPECT_EQ(gcode_program(rail, {c.rig, {}, {}}, c.backlash_nm, rig_lines, LineEnding::Lf),
               c.program);
 }
 
@@ -526,7 +526,7 @@ TEST(Gcode, TenThousandShotsAddUpToTheNanometre) {
     ASSERT_TRUE(rail);
     RailRig rig;
     rig.speed_mm_s = 1.0;
-    const std::string program = gcode_program(*rail, {rig, {}}, 30'000, {}, LineEnding::Lf);
+    const std::string program = gcode_program(*rail, {rig, {}, {}}, 30'000, {}, LineEnding::Lf);
     std::istringstream in(program);
     std::int64_t at = 0;
     std::int64_t shots = 0;
