@@ -453,8 +453,8 @@ inline constexpr std::array MAGNIFICATION_ROWS{
 inline constexpr std::array RAIL_ROWS{Overlap, RailFStop, ObjectScale};
 // The group "Rail" under them: what the rail itself does with the stack.
 inline constexpr std::array RAIL_PROGRAM_ROWS{
-    RailIncrement, Backlash,  RailSpeed,  SettleTime, ExposureTime, ShotInterval,  GcodeDialect,
-    RailAxis,      ShutterOn, ShutterOff, StackStart, SubjectWidth, SubjectHeight, TileOverlap,
+    RailIncrement, Backlash,  RailSpeed,  SettleTime,   ExposureTime,  ShotInterval, GcodeDialect,
+    RailAxis,      ShutterOn, ShutterOff, SubjectWidth, SubjectHeight, TileOverlap,  StackStart,
 };
 }  // namespace rows
 using rows::all_inputs;
