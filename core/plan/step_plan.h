@@ -32,9 +32,9 @@ enum class NoPlan {
 // so each shot's lines are too. A G-code shot is at most its move (32 bytes with CR LF), its
 // comment (36), three Marlin waits (19 each), the M400 before the shutter (6) and two shutter
 // lines (62 each): 255; a plan row is at most 98 (its time up to 100 000 shots of 3 days each).
-// A grid adds at each tile its comment (77 with CR LF), four tile moves (32 each) and the
-// stack's approach, comment and return (2 x 32, 22, 2 x 32): 355; and to each plan row its
-// tile and two positions (33) and a longer time (a tile's moves at the slowest feed, 4).
+// A grid adds at each tile its comment (80 with CR LF), four tile moves (32 each) and the
+// stack's approach, comment and return (2 x 32, 26, 2 x 32): 362; and to each plan row its
+// tile and two positions (31) and a longer time (every tile's moves at the slowest feed, 6).
 inline constexpr std::int64_t GCODE_MAX_BYTES_PER_SHOT = 256;
 inline constexpr std::int64_t GCODE_MAX_BYTES_PER_TILE = 384;
 inline constexpr std::int64_t PLAN_MAX_BYTES_PER_SHOT = 100;
