@@ -317,8 +317,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "of 3 exposures, 18 exposures in all"}},
         AdviceCase{"too_much_wastes_shots",
                    "70",
-                   {"Grid: 7 \u00d7 4 tiles of 2.2560 \u00d7 1.5072 mm (70 % overlap), 28 stacks "
-                    "of 3 exposures, 84 exposures in all",
+                   // (5 - 1.5792) / 0.6768 = 5.05 and (2 - 1.05504) / 0.45216 = 2.09.
+                   {"Grid: 6 \u00d7 3 tiles of 2.2560 \u00d7 1.5072 mm (70 % overlap), 18 stacks "
+                    "of 3 exposures, 54 exposures in all",
                     "Tile overlap 70 % is above 60 %: the tiles repeat most of each other, "
                     "which wastes shots."}}),
     [](const auto& info) { return std::string(info.param.name); });
