@@ -451,7 +451,9 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
     } else {
         // The tiles on the other two axes, each reached forwards over the backlash as the
         // rail's shots are; the stack at each, and back to the first tile.
-        const auto [x_axis, y_axis] = tile_axes(rig.axis);
+        // Not a structured binding: the lambdas below capture them.
+        const std::string_view x_axis = tile_axes(rig.axis)[0];
+        const std::string_view y_axis = tile_axes(rig.axis)[1];
         const std::string move_head = rig.speed_mm_s ? "G1 " : "G0 ";
         const auto tile_move = [&](std::string_view axis_word, std::int64_t nm) {
             if (nm != 0) {
