@@ -16,6 +16,7 @@
 #include "form/form_model.h"
 #include "plan/rail_program.h"
 #include "plan/step_plan.h"
+#include "profile/profile_json.h"
 #include "report/results_text.h"
 #include "tests/support/fixtures.h"
 
@@ -380,6 +381,29 @@ TEST(GridChart, TheStackChartCarriesTheGridAndACentredSubject) {
     EXPECT_EQ(centred_chart.slices.front().start_nm, 0);
     EXPECT_EQ(centred_chart.slices.back().start_nm, 16'858);
     EXPECT_EQ(centred_chart.subject_start_nm, 8'429 - 8'000);
+}
+
+TEST(GridForm, ProfilesHoldTheGridOnlyWhenItDiffers) {
+    FormState grid =
+        pick(type_text(type_text(start_up(), Field::SubjectWidth, "12"), Field::TileOverlap, "25"),
+             Field::StackStart, index_of(StackStart::Centred));
+    std::vector<std::string> added;
+    for (const auto& member : profile_members(grid)) {
+        if (find_field(member.label) != nullptr &&
+            index_of(find_field(member.label)->id) >= index_of(Field::SubjectWidth)) {
+            added.push_back(member.label);
+        }
+    }
+    EXPECT_EQ(added,
+              (std::vector<std::string>{"Subject Width (mm)", "Tile Overlap (%)", "Stack Start"}));
+    const auto decoded = decode_profile(encode_profile(profile_members(grid), LineEnding::Lf));
+    ASSERT_TRUE(std::holds_alternative<std::vector<ProfileMember>>(decoded));
+    EXPECT_EQ(apply_profile(start_up(), std::get<std::vector<ProfileMember>>(decoded)).values,
+              grid.values);
+    // A profile without them sets them back: no grid, 20 %, from the near end.
+    EXPECT_EQ(apply_profile(grid, profile_members(start_up())).values, start_up().values);
+    const auto bad = decode_profile(R"j({"Stack Start": 2})j");
+    EXPECT_TRUE(std::holds_alternative<ProfileError>(bad));
 }
 
 }  // namespace
