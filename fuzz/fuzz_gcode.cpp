@@ -1,7 +1,8 @@
 // The G-code writer: for any rail within what the calculation lets through, the program it
 // writes is read back by its own lines. Every shot's comment comes where the moves before it
-// have put the rail, the moves add up to zero, nothing but the known lines appears, and the
-// size stays within the stated bound.
+// have put the rail (and, with a grid of stacks, every tile's comment and shots where the
+// tile axes' moves have put them), the moves add up to zero, nothing but the known lines
+// appears, and the size stays within the stated bound.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "plan/rail_program.h"
 #include "plan/shot_positions.h"
 #include "plan/step_plan.h"
+#include "plan/tile_grid.h"
 
 namespace {
 
@@ -100,16 +102,62 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<std::int64_t>(in.take(5) % static_cast<std::uint64_t>(10'000'000'001LL));
     const auto ending = in.take(1) % 2 ? ocravel::LineEnding::CrLf : ocravel::LineEnding::Lf;
 
+    if (in.take(1) % 2) {
+        rig.start = ocravel::StackStart::Centred;
+        *rail = ocravel::centred(*rail);
+    }
+    // A grid within the plan's shots and the tile axes' 10 m, as the calculation lets through.
+    if (in.take(1) % 2) {
+        const std::int64_t most = std::min<std::int64_t>(ocravel::MAX_PLAN_SHOTS / rail->shots(),
+                                                         2000);  // 2000: a quick run
+        ocravel::TileGrid grid;
+        grid.columns = 1 + static_cast<std::int64_t>(in.take(2) % static_cast<std::uint64_t>(most));
+        grid.rows = 1 + static_cast<std::int64_t>(in.take(2) %
+                                                  static_cast<std::uint64_t>(most / grid.columns));
+        grid.pitch_x_nm =
+            1 + static_cast<std::int64_t>(
+                    in.take(5) % static_cast<std::uint64_t>(10'000'000'000LL / grid.columns));
+        grid.pitch_y_nm =
+            1 + static_cast<std::int64_t>(in.take(5) %
+                                          static_cast<std::uint64_t>(10'000'000'000LL / grid.rows));
+        setup.grid = grid;
+    }
+
     const std::string program = ocravel::gcode_program(*rail, setup, backlash, {}, ending);
+    const std::int64_t tiles = setup.grid ? setup.grid->tiles() : 1;
     if (static_cast<std::int64_t>(program.size()) >
-        rail->shots() * ocravel::GCODE_MAX_BYTES_PER_SHOT + ocravel::DOCUMENT_HEAD_MAX_BYTES) {
+        tiles * rail->shots() * ocravel::GCODE_MAX_BYTES_PER_SHOT +
+            (setup.grid ? tiles * ocravel::GCODE_MAX_BYTES_PER_TILE : 0) +
+            ocravel::DOCUMENT_HEAD_MAX_BYTES) {
         fail("the program is larger than its bound");
     }
     const std::string_view eol = ending == ocravel::LineEnding::CrLf ? "\r\n" : "\n";
     const std::string axis(ocravel::choice_text(ocravel::Field::RailAxis, rig.axis));
-    const std::string move_word = std::string(rig.speed_mm_s ? "G1 " : "G0 ") + axis;
+    const std::string move_head = rig.speed_mm_s ? "G1 " : "G0 ";
+    const std::string move_word = move_head + axis;
+    const auto tile_axes = ocravel::tile_axes(rig.axis);
+    const std::string x_word = move_head + std::string(tile_axes[0]);
+    const std::string y_word = move_head + std::string(tile_axes[1]);
+    // The rail starts each stack where the one before it ended, at its start point.
     std::int64_t at = 0;
     std::int64_t shots = 0;
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t tile = setup.grid ? 0 : 1;
+    std::int64_t all_shots = 0;
+    const auto moved = [&](std::string_view line, std::string_view word, std::int64_t& on) {
+        if (!line.starts_with(word)) {
+            return false;
+        }
+        std::string_view mm = line.substr(word.size());
+        mm = mm.substr(0, mm.find(' '));
+        const auto nm = ocravel::nanometres_from_mm_text(mm);
+        if (!nm || *nm == 0) {
+            fail("a move that is no whole nanometres: " + std::string(line));
+        }
+        on += *nm;
+        return true;
+    };
     std::string_view rest = program;
     while (!rest.empty()) {
         const std::size_t end = rest.find(eol);
@@ -118,20 +166,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + eol.size());
-        if (line.starts_with(move_word)) {
-            std::string_view mm = line.substr(move_word.size());
-            mm = mm.substr(0, mm.find(' '));
-            const auto nm = ocravel::nanometres_from_mm_text(mm);
-            if (!nm || *nm == 0) {
-                fail("a move that is no whole nanometres: " + std::string(line));
+        if (moved(line, move_word, at)) {
+        } else if (setup.grid && (moved(line, x_word, x) || moved(line, y_word, y))) {
+        } else if (setup.grid && line.starts_with("; tile ")) {
+            if (tile > 0 && shots != rail->shots()) {
+                fail("tile " + std::to_string(tile) + " is left before its last shot");
             }
-            at += *nm;
+            ++tile;
+            shots = 0;
+            const ocravel::Tile want = ocravel::tile_at(*setup.grid, tile);
+            // Its moves come after its comment: the position is checked at its first shot.
+            if (line !=
+                "; tile " + std::to_string(tile) + " of " + std::to_string(tiles) + " at " +
+                    std::string(tile_axes[0]) + ocravel::mm_text_from_nanometres(want.x_nm) + " " +
+                    std::string(tile_axes[1]) + ocravel::mm_text_from_nanometres(want.y_nm) +
+                    " mm (column " + std::to_string(want.column + 1) + ", row " +
+                    std::to_string(want.row + 1) + ")") {
+                fail("tile " + std::to_string(tile) + " is not described as it is");
+            }
         } else if (line.starts_with("; shot ")) {
             ++shots;
+            ++all_shots;
             if (at != ocravel::shot_position_nm(*rail, shots) ||
                 line != "; shot " + std::to_string(shots) + " at " +
                             ocravel::mm_text_from_nanometres(at) + " mm") {
                 fail("shot " + std::to_string(shots) + " is not where the moves put it");
+            }
+            if (setup.grid) {
+                const ocravel::Tile want = ocravel::tile_at(*setup.grid, tile);
+                if (x != want.x_nm || y != want.y_nm) {
+                    fail("tile " + std::to_string(tile) + " is not where the moves put it");
+                }
             }
         } else if (!(line.starts_with(";") || line == "G21" || line == "G91" || line == "G90" ||
                      line == "M400" || line.starts_with("G4 P") ||
@@ -140,8 +205,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail("a line the program does not write: " + std::string(line));
         }
     }
-    if (shots != rail->shots() || at != 0) {
-        fail("not every shot, or not back at the first");
+    if (shots != rail->shots() || all_shots != tiles * rail->shots() || tile != tiles || at != 0 ||
+        x != 0 || y != 0) {
+        fail("not every shot of every tile, or not back where it started");
     }
     return 0;
 }

@@ -388,6 +388,11 @@ void advise_rail(const CalcResults& r, StackingAdvice& a) {
     if (auto line = stack_time_line(r)) {
         a.lines.push_back(std::move(*line));
     }
+    for (auto line : {grid_line(r), tile_overlap_line(r)}) {
+        if (line) {
+            a.lines.push_back(std::move(*line));
+        }
+    }
 }
 
 void advise_field_coverage(const CalcResults& r, StackingAdvice& a) {
@@ -507,6 +512,8 @@ std::vector<std::string> fullest_advice_lines() {
         exposures_line(88888888.0, 88888888.0, RailCount{88888888.0, 88888888.0, wide}),
         fullest_rail_step_line(),
         fullest_stack_time_line(),
+        fullest_grid_line(),
+        fullest_tile_overlap_line(),
     };
     for (auto& line : fullest_subject_lines()) {
         lines.push_back(std::move(line));

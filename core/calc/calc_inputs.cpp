@@ -264,6 +264,10 @@ CalcInputs read_calc_inputs(const FormState& form) {
     in.rail.axis = choice_of<RailAxis>(form, Field::RailAxis);
     in.rail.shutter_on = read[index_of(Field::ShutterOn)].text;
     in.rail.shutter_off = read[index_of(Field::ShutterOff)].text;
+    in.rail.start = choice_of<StackStart>(form, Field::StackStart);
+    in.rail.subject_w_mm = number(Field::SubjectWidth);
+    in.rail.subject_h_mm = number(Field::SubjectHeight);
+    in.rail.tile_overlap_pct = number(Field::TileOverlap).value_or(TILE_OVERLAP_INITIAL_PCT);
     // A lenient input that is no number fails, unless the next Calculate does not use it as
     // it stands (the "Not used now" list names it): what it holds then changes nothing.
     const std::vector<UnusedInput> unused = unused_inputs(form, in);

@@ -137,6 +137,10 @@ inline constexpr std::array<Field, INPUT_COUNT> CALC_READ_ORDER{
     Field::ShutterOn,
     Field::ShutterOff,
     Field::SensorColour,
+    Field::StackStart,
+    Field::SubjectWidth,
+    Field::SubjectHeight,
+    Field::TileOverlap,
 };
 
 // Every input is read, once.

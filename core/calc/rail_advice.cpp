@@ -6,6 +6,7 @@
 #include "fields/field_text.h"
 
 #include "fields/plain_text.h"
+#include "plan/step_plan.h"
 
 namespace ocravel {
 namespace {
@@ -29,7 +30,72 @@ std::string stack_time_text(double seconds, double exposures, double each_s, boo
            (travel ? std::string() : std::string(NO_TRAVEL)) + ")";
 }
 
+std::string grid_text(double columns, double rows, double field_w_mm, double field_h_mm,
+                      double overlap_pct) {
+    return "Grid: " + format_whole(columns) + " \u00d7 " + format_whole(rows) + " tiles of " +
+           format_fixed(field_w_mm, 4) + " \u00d7 " + format_fixed(field_h_mm, 4) + " mm (" +
+           format_shortest_plain(overlap_pct) + " % overlap)";
+}
+
+std::string grid_counts_text(double tiles, double shots, std::optional<double> seconds,
+                             bool beyond_plan) {
+    std::string text = ", " + format_whole(tiles) + " stacks of " + format_whole(shots) +
+                       " exposures, " + format_whole(tiles * shots) + " exposures in all";
+    if (beyond_plan) {
+        text +=
+            " (more than a step plan's " + format_whole(static_cast<double>(MAX_PLAN_SHOTS)) + ")";
+    }
+    if (seconds) {
+        text += ", total time " + duration_text(*seconds);
+    }
+    return text;
+}
+
+std::string tile_overlap_text(double overlap_pct, bool low) {
+    return low ? "Tile overlap " + format_shortest_plain(overlap_pct) + " % is below " +
+                     format_shortest_plain(TILE_OVERLAP_SANE_MIN_PCT) +
+                     " %: stitchers need enough common detail between neighbouring tiles."
+               : "Tile overlap " + format_shortest_plain(overlap_pct) + " % is above " +
+                     format_shortest_plain(TILE_OVERLAP_SANE_MAX_PCT) +
+                     " %: the tiles repeat most of each other, which wastes shots.";
+}
+
 }  // namespace
+
+std::optional<std::string> grid_line(const CalcResults& r) {
+    const auto& grid = r.rail.grid;
+    if (!grid) {
+        return std::nullopt;
+    }
+    std::string line =
+        grid_text(static_cast<double>(grid->columns), static_cast<double>(grid->rows),
+                  static_cast<double>(grid->field_w_nm) / 1e6,
+                  static_cast<double>(grid->field_h_nm) / 1e6, grid->overlap_pct);
+    const auto rail = results_rail(r);
+    const auto backlash = backlash_nm(r.rail.rig);
+    if (!r.rec_steps || !rail || !backlash) {
+        return line + "; the stacks need a depth of field and an Object Scale (mm) above 0.";
+    }
+    const auto tiles = static_cast<double>(grid->tiles());
+    const auto shots = static_cast<double>(rail->shots());
+    std::optional<double> seconds;
+    if (is_timed(r.rail.rig)) {
+        seconds = grid_seconds(*rail, r.rail, *backlash);
+    }
+    return line + grid_counts_text(tiles, shots, seconds,
+                                   tiles * shots > static_cast<double>(MAX_PLAN_SHOTS));
+}
+
+std::optional<std::string> tile_overlap_line(const CalcResults& r) {
+    if (!r.rail.grid) {
+        return std::nullopt;
+    }
+    const double pct = r.rail.grid->overlap_pct;
+    if (pct < TILE_OVERLAP_SANE_MIN_PCT || pct > TILE_OVERLAP_SANE_MAX_PCT) {
+        return tile_overlap_text(pct, pct < TILE_OVERLAP_SANE_MIN_PCT);
+    }
+    return std::nullopt;
+}
 
 std::optional<Rail> results_rail(const CalcResults& r) {
     return planned_rail(result_rows(r), r.rail);
@@ -72,6 +138,15 @@ std::optional<std::string> stack_time_line(const CalcResults& r) {
 std::string fullest_rail_step_line() {
     // An increment count of five digits is a step of 12 mm at 0.125 μm: beyond any stack.
     return rail_step_text(88888.0, 8.8888, 8888.88, 88.8) + counts_text(8888888.0);
+}
+
+std::string fullest_grid_line() {
+    return grid_text(88888.0, 88888.0, 8888.8888, 8888.8888, 88.8888) +
+           grid_counts_text(88888.0, 8888888.0, 888.0 * 3600.0 + 3599.0, true);
+}
+
+std::string fullest_tile_overlap_line() {
+    return tile_overlap_text(8.8888, true);
 }
 
 std::string fullest_stack_time_line() {

@@ -494,6 +494,17 @@ CalcOutcome compute(const CalcInputs& in) {
         return std::move(*failure);
     }
     r.rail.rounded = std::get<std::optional<RoundedRail>>(rounded);
+    const GridOutcome grid = tile_grid(in.rail.subject_w_mm, in.rail.subject_h_mm,
+                                       in.rail.tile_overlap_pct, r.fov_w_mm, r.fov_h_mm);
+    if (grid.problem) {
+        return CalcFailure{
+            FailureKind::StepCount,
+            std::string(field_of(grid.side).label) +
+                (*grid.problem == GridProblem::FieldTooSmall
+                     ? ": the field of view, less the tile overlap, is too small to tile"
+                     : ": more than 100 000 tiles along one side of the subject")};
+    }
+    r.rail.grid = grid.grid;
 
     auto diagonal = diagonal_step(in.sensor_w_mm, in.sensor_h_mm);
     if (auto* failure = std::get_if<CalcFailure>(&diagonal)) {

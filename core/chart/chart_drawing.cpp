@@ -20,9 +20,10 @@ constexpr double FONT_MIN_PX = 9.0;
 constexpr double FONT_MAX_PX = 14.0;
 constexpr double FONT_PER_WIDTH = 1.0 / 68.0;
 constexpr double FONT_PER_HEIGHT = 1.0 / 50.0;
-constexpr double LEFT_SHARE = 0.64;    // of the width: the two aperture panels
-constexpr double DOF_SHARE = 0.56;     // of the left column's height: depth of field
-constexpr double SUBJECT_SHARE = 0.3;  // of the stack's plot width
+constexpr double LEFT_SHARE = 0.64;             // of the width: the two aperture panels
+constexpr double DOF_SHARE = 0.56;              // of the left column's height: depth of field
+constexpr double SUBJECT_SHARE = 0.3;           // of the stack's plot width
+constexpr double STACK_SHARE_WITH_GRID = 0.58;  // of the right column, above the grid
 
 std::string aperture_text(ApertureKind kind, double v) {
     return kind == ApertureKind::FNumber ? "f/" + trimmed_fixed(v, 1) : "NA " + format_fixed(v, 2);
@@ -242,7 +243,7 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
     }
     top += f * 0.6;
 
-    const std::int64_t deepest = std::max(s.object_nm, s.slices.back().end_nm);
+    const std::int64_t deepest = std::max(s.subject_start_nm + s.object_nm, s.slices.back().end_nm);
     const double depth_mm = static_cast<double>(deepest) / 1e6;
     const auto [step, decimals] = linear_step(depth_mm, 6);
     std::size_t widest = 1;
@@ -269,7 +270,8 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
     // The subject on the left, the shots in two lanes beside it so that overlaps show.
     const double pad = f * 0.4;
     const double subject_w = plot.w * SUBJECT_SHARE;
-    const Rect subject{plot.x + pad, y_of(0), subject_w - 2.0 * pad, y_of(s.object_nm) - y_of(0)};
+    const Rect subject{plot.x + pad, y_of(s.subject_start_nm), subject_w - 2.0 * pad,
+                       y_of(s.subject_start_nm + s.object_nm) - y_of(s.subject_start_nm)};
     p.box(subject, Ink::Subject, edge);
     p.text(subject.x + subject.w / 2.0, subject.y + f * 1.2, "subject", Anchor::Middle, Ink::Muted);
     const std::string last_label = "last shot, " + std::to_string(s.rail.shots());
@@ -304,6 +306,72 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
         p.text(gap.x + gap.w / 2.0, mid + f * 1.1, "shots not drawn", Anchor::Middle, Ink::Text);
     }
     p.box(plot, std::nullopt, edge);
+}
+
+// The tiles from above, to scale: the subject and each tile's field where the rail shoots it,
+// numbered in visiting order (serpentine: every other row backwards).
+void grid_panel(Painter& p, const Rect& r, const StackChart& s) {
+    const GridView& g = *s.grid;
+    const TileGrid& grid = g.grid;
+    double top = p.title(r, "The grid of stacks, to scale");
+    const double f = p.font();
+    const double kx = r.x + f * 0.2;
+    top =
+        p.wrapped(kx, top, r.w,
+                  format_whole(static_cast<double>(grid.columns)) + " \u00d7 " +
+                      format_whole(static_cast<double>(grid.rows)) + " tiles on " + g.x_axis +
+                      " and " + g.y_axis + ", " + format_whole(static_cast<double>(grid.tiles())) +
+                      " stacks of " + format_whole(static_cast<double>(s.rail.shots())) +
+                      " shots, " + format_shortest_plain(grid.overlap_pct) + " % overlap",
+                  Ink::Text);
+    top += f * 0.4;
+    const Stroke edge{Ink::Frame, 1.0, Dash::Solid};
+    const auto extent = [](std::int64_t count, std::int64_t pitch, std::int64_t field,
+                           std::int64_t subject) {
+        return std::max((count - 1) * pitch + field, subject);
+    };
+    const auto ext_w =
+        static_cast<double>(extent(grid.columns, grid.pitch_x_nm, grid.field_w_nm, g.subject_w_nm));
+    const auto ext_h =
+        static_cast<double>(extent(grid.rows, grid.pitch_y_nm, grid.field_h_nm, g.subject_h_nm));
+    const double room_w = r.w - 2.0 * f;
+    const double room_h = r.bottom() - top - f * 0.6;
+    if (!(ext_w > 0.0 && ext_h > 0.0 && room_w > 0.0 && room_h > 0.0)) {
+        return;
+    }
+    const double scale = std::min(room_w / ext_w, room_h / ext_h);
+    const double ox = r.x + f + (room_w - ext_w * scale) / 2.0;
+    const double oy = top;
+    const auto at = [&](std::int64_t x_nm, std::int64_t y_nm) {
+        return Point{ox + static_cast<double>(x_nm) * scale,
+                     oy + static_cast<double>(y_nm) * scale};
+    };
+    const Point corner = at(0, 0);
+    p.box({corner.x, corner.y, static_cast<double>(g.subject_w_nm) * scale,
+           static_cast<double>(g.subject_h_nm) * scale},
+          Ink::Subject, edge);
+    const double tile_w = static_cast<double>(grid.field_w_nm) * scale;
+    const double tile_h = static_cast<double>(grid.field_h_nm) * scale;
+    if (grid.tiles() > GRID_DRAWN_IN_FULL) {
+        p.box({corner.x, corner.y, ext_w * scale, ext_h * scale}, std::nullopt,
+              Stroke{Ink::Muted, 1.0, Dash::Dotted});
+        p.text(corner.x + ext_w * scale / 2.0, corner.y + ext_h * scale / 2.0,
+               format_whole(static_cast<double>(grid.tiles())) + " tiles, not drawn one by one",
+               Anchor::Middle, Ink::Text);
+        return;
+    }
+    for (std::int64_t number = 1; number <= grid.tiles(); ++number) {
+        const Tile tile = tile_at(grid, number);
+        const Point c = at(tile.x_nm, tile.y_nm);
+        // Neighbours in different strokes, so that the overlaps show.
+        const bool odd = (tile.column + tile.row) % 2 == 1;
+        p.box({c.x, c.y, tile_w, tile_h}, std::nullopt,
+              Stroke{odd ? Ink::Current : Ink::Total, 1.5, odd ? Dash::Dashed : Dash::Solid});
+        if (tile_w > f * 2.5 && tile_h > f * 1.4) {
+            p.text(c.x + tile_w / 2.0, c.y + tile_h / 2.0 + f * 0.35, std::to_string(number),
+                   Anchor::Middle, Ink::Text, 0.9, number == 1);
+        }
+    }
 }
 
 }  // namespace
@@ -350,7 +418,13 @@ Scene draw_chart(const std::optional<ChartModel>& model, bool stale, double widt
         gap_panel(p, airy, "Airy disc by aperture", gap);
     }
     if (const auto* s = std::get_if<StackChart>(&model->stack)) {
-        stack_panel(p, right, *s);
+        if (s->grid) {
+            const Rect stack{right.x, right.y, right.w, right.h * STACK_SHARE_WITH_GRID};
+            stack_panel(p, stack, *s);
+            grid_panel(p, {right.x, stack.bottom() + pad, right.w, right.h - stack.h - pad}, *s);
+        } else {
+            stack_panel(p, right, *s);
+        }
     } else {
         gap_panel(p, right, "The stack, to scale", std::get<ChartGap>(model->stack));
     }

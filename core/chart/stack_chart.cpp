@@ -1,5 +1,6 @@
 #include "chart/stack_chart.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "fields/field_tables.h"
@@ -28,9 +29,23 @@ std::variant<StackChart, ChartGap> stack_chart(const CalcResults& r) {
     }
     s.object_nm = *object_nm;
     s.rail = *rail;
+    // Drawn from the first shot down; a centred stack has the subject around its start.
+    const std::int64_t first = shot_position_nm(*rail, 1);
+    if (rail->first != 0) {
+        s.subject_start_nm = -first - *object_nm / 2;
+    }
+    if (const auto& grid = r.rail.grid) {
+        const auto nm = [](std::optional<double> mm, std::int64_t field) {
+            return mm ? static_cast<std::int64_t>(std::llround(*mm * 1e6)) : field;
+        };
+        const auto axes = tile_axes(r.rail.rig.axis);
+        s.grid = GridView{*grid, nm(r.rail.rig.subject_w_mm, grid->field_w_nm),
+                          nm(r.rail.rig.subject_h_mm, grid->field_h_nm), std::string(axes[0]),
+                          std::string(axes[1])};
+    }
     const std::int64_t shots = rail->shots();
     const auto add = [&](std::int64_t shot) {
-        const std::int64_t start = shot_position_nm(*rail, shot);
+        const std::int64_t start = shot_position_nm(*rail, shot) - first;
         s.slices.push_back({shot, start, start + rail->dof_nm});
     };
     if (shots <= STACK_DRAWN_IN_FULL) {

@@ -4,6 +4,7 @@
 // shows its two ends and says how many shots lie between them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,8 +25,23 @@ struct StackSlice {
     std::int64_t end_nm = 0;  // start + the depth of field
 };
 
+// The grid of stacks seen from above: the subject and every tile's field where the rail
+// shoots it, numbered in the order it visits them.
+inline constexpr std::int64_t GRID_DRAWN_IN_FULL = 400;
+struct GridView {
+    TileGrid grid;
+    std::int64_t subject_w_nm = 0;  // the field's own side where the subject's is not given
+    std::int64_t subject_h_nm = 0;
+    std::string x_axis;
+    std::string y_axis;
+};
+
 struct StackChart {
     std::int64_t object_nm = 0;  // "Object Scale (mm)" as shown
+    // Slices are measured from the first shot; the subject starts here (a centred stack
+    // spans it around the middle shot).
+    std::int64_t subject_start_nm = 0;
+    std::optional<GridView> grid;
     Rail rail;
     std::vector<StackSlice> slices;  // ascending by shot
     std::int64_t left_out = 0;       // shots between the two drawn ends; 0 when all are drawn

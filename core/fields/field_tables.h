@@ -67,6 +67,11 @@ enum class Field : std::uint8_t {
     LensMaxMagnification,
     Wavelength,
     SensorColour,
+    // A grid of stacks for a subject wider than the field, and where each stack starts.
+    SubjectWidth,
+    SubjectHeight,
+    TileOverlap,
+    StackStart,
 };
 
 constexpr std::size_t index_of(Field field) {
@@ -133,6 +138,7 @@ enum class TubeCloseupUse { Auto, AsTubeLens, AsRelay };
 enum class SensorColour { Bayer, Monochrome };
 enum class GcodeDialect { Grbl, Marlin };
 enum class RailAxis { Z, X, Y, A };
+enum class StackStart { NearEnd, Centred };
 enum class CameraMount {
     NikonF,
     CanonEF,
@@ -170,6 +176,7 @@ inline constexpr std::array<std::string_view, 2> DOF_MODEL{"Geometric", "Wave + 
 inline constexpr std::array<std::string_view, 2> GCODE_DIALECT{"GRBL", "Marlin"};
 inline constexpr std::array<std::string_view, 4> RAIL_AXIS{"Z", "X", "Y", "A"};
 inline constexpr std::array<std::string_view, 2> SENSOR_COLOUR{"Bayer", "Monochrome"};
+inline constexpr std::array<std::string_view, 2> STACK_START{"Near End", "Centred"};
 }  // namespace choices
 
 // The shutter lines each dialect starts with: GRBL switches its coolant output (the usual
@@ -228,6 +235,10 @@ inline constexpr std::string_view CLOSE_UP_SPACING = "Close-up Lens Spacing (mm)
 inline constexpr std::string_view LENS_MAX_MAGNIFICATION = "Lens Max Magnification";
 inline constexpr std::string_view WAVELENGTH = "Wavelength (nm)";
 inline constexpr std::string_view SENSOR_COLOUR = "Sensor Colour";
+inline constexpr std::string_view SUBJECT_WIDTH = "Subject Width (mm)";
+inline constexpr std::string_view SUBJECT_HEIGHT = "Subject Height (mm)";
+inline constexpr std::string_view TILE_OVERLAP = "Tile Overlap (%)";
+inline constexpr std::string_view STACK_START = "Stack Start";
 }  // namespace label
 
 constexpr InputField text_field(Field id, std::string_view label, std::string_view initial,
@@ -295,6 +306,8 @@ inline constexpr double RAIL_SPEED_MIN_MM_S = 0.000001;
 inline constexpr double RAIL_SPEED_MAX_MM_S = 1000.0;
 inline constexpr double RAIL_WAIT_MAX_S = 86400.0;
 inline constexpr double RAIL_TRAVEL_MAX_MM = 10000.0;
+// Tiles that overlap by more than this are nearly the same picture.
+inline constexpr double TILE_OVERLAP_MAX_PCT = 95.0;
 
 // How long an input's text may be: a shutter line is one short G-code line, a number has no
 // use for more digits than a double holds many times over, and a choice is a short name. The
@@ -429,6 +442,15 @@ inline constexpr std::array all_inputs{
         text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION, "", OptionalPositive))),
     added_later(empty_means(text_field(Wavelength, label::WAVELENGTH, "", WavelengthNm), "550")),
     added_later(drop_down(SensorColour, label::SENSOR_COLOUR, 0, choices::SENSOR_COLOUR, 12)),
+    added_later(rail(within(text_field(SubjectWidth, label::SUBJECT_WIDTH, "", AboveZero), 0.0,
+                            RAIL_TRAVEL_MAX_MM))),
+    added_later(rail(within(text_field(SubjectHeight, label::SUBJECT_HEIGHT, "", AboveZero), 0.0,
+                            RAIL_TRAVEL_MAX_MM))),
+    added_later(
+        rail(empty_means(within(text_field(TileOverlap, label::TILE_OVERLAP, "20", NonNegative),
+                                0.0, TILE_OVERLAP_MAX_PCT),
+                         "20"))),
+    added_later(rail(drop_down(StackStart, label::STACK_START, 0, choices::STACK_START, 10))),
 };
 
 // On screen each input sits with the rows of its concern.
@@ -471,8 +493,8 @@ inline constexpr std::array MAGNIFICATION_ROWS{
 inline constexpr std::array RAIL_ROWS{Overlap, RailFStop, ObjectScale};
 // The group "Rail" under them: what the rail itself does with the stack.
 inline constexpr std::array RAIL_PROGRAM_ROWS{
-    RailIncrement, Backlash,     RailSpeed, SettleTime, ExposureTime,
-    ShotInterval,  GcodeDialect, RailAxis,  ShutterOn,  ShutterOff,
+    RailIncrement, Backlash,  RailSpeed,  SettleTime,   ExposureTime,  ShotInterval, GcodeDialect,
+    RailAxis,      ShutterOn, ShutterOff, SubjectWidth, SubjectHeight, TileOverlap,  StackStart,
 };
 }  // namespace rows
 using rows::all_inputs;

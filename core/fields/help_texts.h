@@ -166,6 +166,21 @@ inline constexpr std::array INPUTS{
     HelpText{label::SHUTTER_OFF,
              "The G-code line that releases the shutter after the exposure; empty for none "
              "(Marlin's M240 needs none)."},
+    HelpText{label::STACK_START,
+             "\"Near End\": the stack starts where the rail stands and moves forwards. "
+             "\"Centred\": the rail stands on the focus plane and the stack spans the object "
+             "scale around it, an odd number of shots (one more when the count is even) so "
+             "that the middle one sits on it; positions are measured from there."},
+    HelpText{label::SUBJECT_WIDTH,
+             "Optional: how wide the subject is, in mm, when it is wider than the field. The "
+             "G-code then shoots a grid of stacks on the two axes beside the rail's (X and Y "
+             "for a Z or A rail), for stitching afterwards. Width alone: one row of tiles."},
+    HelpText{label::SUBJECT_HEIGHT,
+             "Optional: how tall the subject is, in mm, along the field's height. Height "
+             "alone: one column of tiles."},
+    HelpText{label::TILE_OVERLAP,
+             "How much of the field neighbouring tiles share, in %, for the stitcher to match "
+             "them: 20 to 30 is usual; below 10 or above 60 the advice says so. Empty: 20."},
     HelpText{label::IMAGE_DISTANCE,
              "Where a finite objective's stated magnification holds, measured from its shoulder. "
              "DIN/JIS 160 mm objectives image 150 mm behind the shoulder at a 45 mm parfocal "

@@ -170,8 +170,10 @@ std::optional<double> rail_step_count(double obj_scale_mm, const RailStep& step)
     return std::isfinite(count) ? std::optional(count) : std::nullopt;
 }
 
-std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_mm,
-                                 std::string_view steps, const RailSetup& setup) {
+namespace {
+
+std::optional<Rail> near_end_rail(std::string_view step_mm, std::string_view dof_mm,
+                                  std::string_view steps, const RailSetup& setup) {
     if (!setup.rounded) {
         return rail_from_shown(step_mm, dof_mm, steps);
     }
@@ -184,6 +186,26 @@ std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_
                                 static_cast<std::int64_t>(count));
 }
 
+}  // namespace
+
+std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_mm,
+                                 std::string_view steps, const RailSetup& setup) {
+    auto rail = near_end_rail(step_mm, dof_mm, steps, setup);
+    if (rail && setup.rig.start == StackStart::Centred) {
+        // One step more at most, and the positions only shrink: it fits wherever the rail did.
+        return centred(*rail);
+    }
+    return rail;
+}
+
+Rail centred(Rail rail) {
+    if (rail.shots() % 2 == 0) {
+        ++rail.steps;  // the middle shot on the focus plane
+    }
+    rail.first = -(rail.steps / 2);
+    return rail;
+}
+
 std::optional<std::int64_t> backlash_nm(const RailRig& rig) {
     const double nm = given(rig.backlash_mm) * NM_PER_MM;
     if (!(std::isfinite(nm) && nm >= 0.0 && nm <= MAX_BACKLASH_NM)) {
@@ -193,28 +215,90 @@ std::optional<std::int64_t> backlash_nm(const RailRig& rig) {
 }
 
 std::int64_t travel_nm(const Rail& rail, std::int64_t backlash) {
+    const std::int64_t first = shot_position_nm(rail, 1);  // 0, or before the start when centred
     const std::int64_t last = shot_position_nm(rail, rail.shots());
-    // Out to the last shot and back, and a backlash out and back at each end.
-    return 2 * last + 4 * backlash;
+    // From the start back to the first shot, out to the last and back to the start, and a
+    // backlash out and back at each end.
+    return 2 * (last - first) + 4 * backlash;
 }
 
 double shot_start_s(const Rail& rail, const RailRig& rig, std::int64_t backlash,
                     std::int64_t shot) {
     double t = static_cast<double>(shot - 1) * shot_cycle_s(rig);
     if (rig.speed_mm_s) {
-        const auto moved = static_cast<double>(2 * backlash + shot_position_nm(rail, shot));
+        // Back to the first shot past the backlash and forwards over it, then the steps.
+        const std::int64_t first = shot_position_nm(rail, 1);
+        const auto moved =
+            static_cast<double>(2 * backlash + shot_position_nm(rail, shot) - 2 * first);
         t += moved / NM_PER_MM / *rig.speed_mm_s;
     }
     return t;
 }
 
-double stack_seconds(const Rail& rail, const RailRig& rig, std::int64_t backlash) {
+namespace {
+
+// A tile axis's move of `nm` ended forwards over the backlash: nm - b, then b.
+std::int64_t approach_nm(std::int64_t nm, std::int64_t backlash) {
+    const std::int64_t back = nm - backlash;
+    return (back < 0 ? -back : back) + backlash;
+}
+
+}  // namespace
+
+std::int64_t tile_approach_nm(const TileGrid& grid, std::int64_t backlash, std::int64_t number) {
+    const Tile to = tile_at(grid, number);
+    const Tile from = number > 1 ? tile_at(grid, number - 1) : Tile{};
+    return approach_nm(to.x_nm - from.x_nm, backlash) + approach_nm(to.y_nm - from.y_nm, backlash);
+}
+
+std::int64_t grid_travel_nm(const std::optional<TileGrid>& grid, std::int64_t backlash) {
+    if (!grid) {
+        return 0;
+    }
+    std::int64_t moved = 0;
+    for (std::int64_t number = 1; number <= grid->tiles(); ++number) {
+        moved += tile_approach_nm(*grid, backlash, number);
+    }
+    const Tile last = tile_at(*grid, grid->tiles());
+    return moved + approach_nm(-last.x_nm, backlash) + approach_nm(-last.y_nm, backlash);
+}
+
+namespace {
+
+// One tile's stack with its rail moves, unrounded.
+double stack_exact_s(const Rail& rail, const RailRig& rig, std::int64_t backlash) {
     double total = static_cast<double>(rail.shots()) * shot_cycle_s(rig);
     if (rig.speed_mm_s) {
         total += static_cast<double>(travel_nm(rail, backlash)) / NM_PER_MM / *rig.speed_mm_s;
     }
-    // To the microsecond first: 401 x 1.9 s must not come out a hair above 761.9 s.
-    return std::ceil(std::round(total * 1e6) / 1e6);
+    return total;
+}
+
+double moved_s(std::int64_t nm, const RailRig& rig) {
+    return rig.speed_mm_s ? static_cast<double>(nm) / NM_PER_MM / *rig.speed_mm_s : 0.0;
+}
+
+// To the microsecond first: 401 x 1.9 s must not come out a hair above 761.9 s.
+double whole_seconds_up(double seconds) {
+    return std::ceil(std::round(seconds * 1e6) / 1e6);
+}
+
+}  // namespace
+
+double grid_shot_start_s(const Rail& rail, const RailRig& rig, std::int64_t backlash,
+                         std::int64_t tile, std::int64_t tiles_moved_nm, std::int64_t shot) {
+    return static_cast<double>(tile - 1) * stack_exact_s(rail, rig, backlash) +
+           moved_s(tiles_moved_nm, rig) + shot_start_s(rail, rig, backlash, shot);
+}
+
+double grid_seconds(const Rail& rail, const RailSetup& setup, std::int64_t backlash) {
+    const double tiles = setup.grid ? static_cast<double>(setup.grid->tiles()) : 1.0;
+    return whole_seconds_up(tiles * stack_exact_s(rail, setup.rig, backlash) +
+                            moved_s(grid_travel_nm(setup.grid, backlash), setup.rig));
+}
+
+double stack_seconds(const Rail& rail, const RailRig& rig, std::int64_t backlash) {
+    return whole_seconds_up(stack_exact_s(rail, rig, backlash));
 }
 
 std::string seconds_text(double seconds) {
@@ -317,6 +401,18 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
     }
     line(step + ", " + std::to_string(rail.steps) + " steps, " + std::to_string(rail.shots()) +
          " shots");
+    if (rail.first != 0) {
+        line("; centred: shot " + std::to_string(1 - rail.first) +
+             " is where the rail stands, positions are measured from it");
+    }
+    if (setup.grid) {
+        const auto [x_axis, y_axis] = tile_axes(rig.axis);
+        line("; grid " + std::to_string(setup.grid->columns) + " x " +
+             std::to_string(setup.grid->rows) + " tiles on " + std::string(x_axis) + " and " +
+             std::string(y_axis) + ", " + mm_from_nm(setup.grid->pitch_x_nm) + " x " +
+             mm_from_nm(setup.grid->pitch_y_nm) + " mm apart, " +
+             std::to_string(setup.grid->tiles() * rail.shots()) + " shots in all");
+    }
     if (backlash > 0) {
         line("; backlash " + mm_from_nm(backlash) + " mm: every shot is approached forwards");
     }
@@ -326,26 +422,65 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
     }
     line("G21");
     line("G91");
-    move(-backlash);
-    move(backlash);
     // One shot's lines at most: its move, its comment and what follows it.
     const std::size_t per_shot =
         move_word.size() + feed.size() + 24 + 48 + after_comment.size() + 2 * eol.size();
-    text.reserve(text.size() + per_shot * static_cast<std::size_t>(rail.shots()) + 256);
-    std::int64_t at = 0;
-    for (std::int64_t shot = 1; shot <= rail.shots(); ++shot) {
-        const std::int64_t position = shot_position_nm(rail, shot);
-        move(position - at);  // from the shot before: the differences add up to the position
-        at = position;
-        text.append("; shot ");
-        append_whole(text, shot);
-        text.append(" at ");
-        append_mm_from_nanometres(text, position);
-        text.append(" mm").append(eol).append(after_comment);
+    const std::int64_t tiles = setup.grid ? setup.grid->tiles() : 1;
+    text.reserve(text.size() + per_shot * static_cast<std::size_t>(rail.shots() * tiles) +
+                 256 * static_cast<std::size_t>(tiles));
+    const std::int64_t first = shot_position_nm(rail, 1);
+    const auto stack = [&] {
+        move(first - backlash);
+        move(backlash);
+        std::int64_t at = first;
+        for (std::int64_t shot = 1; shot <= rail.shots(); ++shot) {
+            const std::int64_t position = shot_position_nm(rail, shot);
+            move(position - at);  // from the shot before: the differences add up to the position
+            at = position;
+            text.append("; shot ");
+            append_whole(text, shot);
+            text.append(" at ");
+            append_mm_from_nanometres(text, position);
+            text.append(" mm").append(eol).append(after_comment);
+        }
+        line(first == 0 ? "; back to the first shot" : "; back to the centre");
+        move(-(at + backlash));
+        move(backlash);
+    };
+    if (!setup.grid) {
+        stack();
+    } else {
+        // The tiles on the other two axes, each reached forwards over the backlash as the
+        // rail's shots are; the stack at each, and back to the first tile.
+        // Not a structured binding: the lambdas below capture them.
+        const std::string_view x_axis = tile_axes(rig.axis)[0];
+        const std::string_view y_axis = tile_axes(rig.axis)[1];
+        const std::string move_head = rig.speed_mm_s ? "G1 " : "G0 ";
+        const auto tile_move = [&](std::string_view axis_word, std::int64_t nm) {
+            if (nm != 0) {
+                line(move_head + std::string(axis_word) + mm_from_nm(nm) + feed);
+            }
+        };
+        const auto approach = [&](std::int64_t dx, std::int64_t dy) {
+            tile_move(x_axis, dx - backlash);
+            tile_move(x_axis, backlash);
+            tile_move(y_axis, dy - backlash);
+            tile_move(y_axis, backlash);
+        };
+        Tile at;
+        for (std::int64_t number = 1; number <= tiles; ++number) {
+            const Tile tile = tile_at(*setup.grid, number);
+            line("; tile " + std::to_string(number) + " of " + std::to_string(tiles) + " at " +
+                 std::string(x_axis) + mm_text_from_nanometres(tile.x_nm) + " " +
+                 std::string(y_axis) + mm_text_from_nanometres(tile.y_nm) + " mm (column " +
+                 std::to_string(tile.column + 1) + ", row " + std::to_string(tile.row + 1) + ")");
+            approach(tile.x_nm - at.x_nm, tile.y_nm - at.y_nm);
+            at = tile;
+            stack();
+        }
+        line("; back to the first tile");
+        approach(-at.x_nm, -at.y_nm);
     }
-    line("; back to the first shot");
-    move(-(at + backlash));
-    move(backlash);
     line("G90");  // leave the controller in absolute moves, as senders expect
     return text;
 }

@@ -13,6 +13,7 @@
 #include "fields/field_tables.h"
 #include "fields/plain_text.h"
 #include "plan/shot_positions.h"
+#include "plan/tile_grid.h"
 
 namespace ocravel {
 
@@ -28,6 +29,11 @@ struct RailRig {
     RailAxis axis = RailAxis::Z;
     std::string shutter_on{DIALECT_SHUTTER[0].on};
     std::string shutter_off{DIALECT_SHUTTER[0].off};
+    StackStart start = StackStart::NearEnd;
+    // A subject wider than the field: the grid of stacks that covers it.
+    std::optional<double> subject_w_mm;
+    std::optional<double> subject_h_mm;
+    double tile_overlap_pct = TILE_OVERLAP_INITIAL_PCT;
     friend bool operator==(const RailRig&, const RailRig&) = default;
 };
 
@@ -90,6 +96,7 @@ struct RoundedRail {
 struct RailSetup {
     RailRig rig;
     std::optional<RoundedRail> rounded;
+    std::optional<TileGrid> grid;  // with a subject width or height: a stack at every tile
     friend bool operator==(const RailSetup&, const RailSetup&) = default;
 };
 
@@ -109,9 +116,20 @@ std::optional<Rail> planned_rail(const Rows& rows, const RailSetup& setup) {
 // The backlash in whole nanometres; 0 without one, nothing when it does not fit.
 std::optional<std::int64_t> backlash_nm(const RailRig& rig);
 
+// A stack centred on where the rail stands: an odd number of shots (one more when the count
+// is even), as many before the middle one as after it.
+Rail centred(Rail rail);
+
 // What the program moves in all: the steps, the backlash approach before the first shot and
-// the return to the first shot, approached forwards again.
+// the return to where the stack started, approached forwards again.
 std::int64_t travel_nm(const Rail& rail, std::int64_t backlash);
+
+// What the tile axes move, both added, from the tile before to tile `number` (the first from
+// where the program starts) with the backlash approach on each axis.
+std::int64_t tile_approach_nm(const TileGrid& grid, std::int64_t backlash, std::int64_t number);
+
+// What the tile axes move in all: to every tile and back to the first. 0 without a grid.
+std::int64_t grid_travel_nm(const std::optional<TileGrid>& grid, std::int64_t backlash);
 
 // When shot `shot` reaches its position, in seconds from the program's start; travel counts
 // only with a speed.
@@ -119,6 +137,14 @@ double shot_start_s(const Rail& rail, const RailRig& rig, std::int64_t backlash,
 
 // The whole stack, rounded up to whole seconds; travel counts only with a speed.
 double stack_seconds(const Rail& rail, const RailRig& rig, std::int64_t backlash);
+
+// When shot `shot` of tile `tile` reaches its position, from the program's start: the
+// stacks before it and `tiles_moved_nm`, what the tile axes moved up to it.
+double grid_shot_start_s(const Rail& rail, const RailRig& rig, std::int64_t backlash,
+                         std::int64_t tile, std::int64_t tiles_moved_nm, std::int64_t shot);
+
+// Every tile's stack and the moves between them, rounded up to whole seconds.
+double grid_seconds(const Rail& rail, const RailSetup& setup, std::int64_t backlash);
 
 // Seconds to the millisecond, without trailing zeros: "1.9", "0.25", "3".
 std::string seconds_text(double seconds);

@@ -161,10 +161,13 @@ std::optional<Rail> rail_from_picometres(std::int64_t step_pm, std::int64_t dof_
 }
 
 std::int64_t shot_position_nm(const Rail& rail, std::int64_t shot) {
+    const std::int64_t index = shot - 1 + rail.first;
     if (rail.step_pm > 0) {
-        return ((shot - 1) * rail.step_pm + 500) / 1000;  // to the nearest nanometre
+        // To the nearest nanometre, halves up on both sides of the start (floor, not `/`).
+        const std::int64_t pm = index * rail.step_pm + 500;
+        return pm / 1000 - (pm % 1000 < 0 ? 1 : 0);
     }
-    return (shot - 1) * rail.step_nm;
+    return index * rail.step_nm;
 }
 
 }  // namespace ocravel

@@ -35,6 +35,9 @@ struct Rail {
     // A rail stepping in whole increments finer than a nanometre: the step in picometres,
     // each position rounded to the nanometre from it (so no rounding adds up). 0: `step_nm`.
     std::int64_t step_pm = 0;
+    // Where shot 1 sits, in steps from the point the stack starts at: 0 from the near end,
+    // minus half the steps for a stack centred on it.
+    std::int64_t first = 0;
     [[nodiscard]] std::int64_t shots() const { return steps + 1; }
 };
 
@@ -49,8 +52,8 @@ std::optional<Rail> rail_from_shown(std::string_view step_mm, std::string_view d
 std::optional<Rail> rail_from_picometres(std::int64_t step_pm, std::int64_t dof_nm,
                                          std::int64_t steps);
 
-// Position of shot `shot` (1 to rail.shots()) from the first shot: (shot - 1) × step.
-// Exact for every shot of a rail that rail_from_shown accepted.
+// Position of shot `shot` (1 to rail.shots()) from where the stack starts:
+// (shot - 1 + first) × step. Exact for every shot of a rail that rail_from_shown accepted.
 std::int64_t shot_position_nm(const Rail& rail, std::int64_t shot);
 
 }  // namespace ocravel

@@ -87,6 +87,10 @@ std::variant<Rail, NoPlan> plan_rail(std::span<const LabelledText> rows, std::st
     if (!rail || rail->steps >= MAX_PLAN_SHOTS) {
         return NoPlan::OutOfLimits;
     }
+    // Every tile's shots count (each side's tiles are at most the bound, so this fits).
+    if (setup.grid && setup.grid->tiles() * rail->shots() > MAX_PLAN_SHOTS) {
+        return NoPlan::OutOfLimits;
+    }
     return *rail;
 }
 
@@ -114,7 +118,7 @@ PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_
     const Rail* rail = &std::get<Rail>(planned);
     const auto backlash = backlash_nm(setup.rig);
     const bool timed = is_timed(setup.rig);
-    if (timed && !backlash) {
+    if ((timed || setup.grid) && !backlash) {
         return NoPlan::OutOfLimits;
     }
 
@@ -127,20 +131,49 @@ PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_
     line("# depth of field " + ascii(text_of_row(rows, result::DOF)) + " mm, object scale " +
          ascii(text_of_row(rows, result::OBJECT_SCALE)) + " mm");
     line("# lens type: " + ascii(lens_type));
+    if (rail->first != 0) {
+        line("# centred: shot " + std::to_string(1 - rail->first) +
+             " is where the rail stands, positions are measured from it");
+    }
+    const std::optional<TileGrid>& grid = setup.grid;
+    if (grid) {
+        const auto [x_axis, y_axis] = tile_axes(setup.rig.axis);
+        line("# grid " + std::to_string(grid->columns) + " x " + std::to_string(grid->rows) +
+             " tiles (x_mm on " + std::string(x_axis) + ", y_mm on " + std::string(y_axis) +
+             "), overlap " + format_shortest_plain(grid->overlap_pct) + " %, " +
+             std::to_string(grid->tiles() * rail->shots()) + " shots in all");
+    }
     if (stale) {
         line(PLAN_STALE_LINE);
     }
-    line(timed ? std::string(PLAN_HEADER).append(PLAN_TIME_COLUMN) : std::string(PLAN_HEADER));
-    for (std::int64_t shot = 1; shot <= rail->shots(); ++shot) {
-        const std::int64_t position = shot_position_nm(*rail, shot);
-        std::string row = std::to_string(shot) + "," + mm_text_from_nanometres(position) + "," +
-                          um_text_from_nanometres(position) + "," +
-                          mm_text_from_nanometres(position + rail->dof_nm);
-        if (timed) {
-            row.append(",").append(
-                format_fixed(shot_start_s(*rail, setup.rig, *backlash, shot), 3));
+    std::string header(PLAN_HEADER);
+    if (grid) {
+        header.append(PLAN_GRID_COLUMNS);
+    }
+    line(timed ? header.append(PLAN_TIME_COLUMN) : header);
+    const std::int64_t tiles = grid ? grid->tiles() : 1;
+    std::int64_t tiles_moved = 0;
+    for (std::int64_t number = 1; number <= tiles; ++number) {
+        std::string tile_columns;
+        if (grid) {
+            const Tile tile = tile_at(*grid, number);
+            tiles_moved += tile_approach_nm(*grid, *backlash, number);
+            tile_columns = "," + std::to_string(number) + "," + mm_text_from_nanometres(tile.x_nm) +
+                           "," + mm_text_from_nanometres(tile.y_nm);
         }
-        line(row);
+        for (std::int64_t shot = 1; shot <= rail->shots(); ++shot) {
+            const std::int64_t position = shot_position_nm(*rail, shot);
+            std::string row = std::to_string(shot) + "," + mm_text_from_nanometres(position) + "," +
+                              um_text_from_nanometres(position) + "," +
+                              mm_text_from_nanometres(position + rail->dof_nm) + tile_columns;
+            if (timed) {
+                const double start =
+                    grid ? grid_shot_start_s(*rail, setup.rig, *backlash, number, tiles_moved, shot)
+                         : shot_start_s(*rail, setup.rig, *backlash, shot);
+                row.append(",").append(format_fixed(start, 3));
+            }
+            line(row);
+        }
     }
     return text;
 }
@@ -154,8 +187,10 @@ PlanOutcome gcode_plan(std::span<const LabelledText> rows, std::string_view lens
     const Rail& rail = std::get<Rail>(planned);
     const auto backlash = backlash_nm(setup.rig);
     // The return move goes back over the last position and the backlash at once.
-    if (!backlash || shot_position_nm(rail, rail.shots()) >
-                         std::numeric_limits<std::int64_t>::max() - *backlash) {
+    if (!backlash ||
+        shot_position_nm(rail, rail.shots()) >
+            std::numeric_limits<std::int64_t>::max() - *backlash ||
+        shot_position_nm(rail, 1) < std::numeric_limits<std::int64_t>::min() + *backlash) {
         return NoPlan::OutOfLimits;
     }
     // No move may go past the rail's travel.

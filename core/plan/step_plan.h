@@ -33,13 +33,23 @@ enum class NoPlan {
 // so each shot's lines are too. A G-code shot is at most its move (32 bytes with CR LF), its
 // comment (36), three Marlin waits (19 each), the M400 before the shutter (6) and two shutter
 // lines (62 each): 255; a plan row is at most 98 (its time up to 100 000 shots of 3 days each).
+// A grid adds at each tile its comment (80 with CR LF), four tile moves (32 each) and the
+// stack's approach, comment and return (2 x 32, 26, 2 x 32): 362; and to each plan row its
+// tile and two positions (31) and a longer time (every tile's moves at the slowest feed, 6).
 inline constexpr std::int64_t GCODE_MAX_BYTES_PER_SHOT = 256;
+inline constexpr std::int64_t GCODE_MAX_BYTES_PER_TILE = 384;
 inline constexpr std::int64_t PLAN_MAX_BYTES_PER_SHOT = 100;
+inline constexpr std::int64_t PLAN_GRID_MAX_BYTES_PER_SHOT = 40;
 inline constexpr std::int64_t DOCUMENT_HEAD_MAX_BYTES = 4096;  // the comment lines before
+// Without a grid; with one each tile holds at least one shot, so 100 000 tiles at most.
 inline constexpr std::int64_t GCODE_MAX_BYTES =
     MAX_PLAN_SHOTS * GCODE_MAX_BYTES_PER_SHOT + DOCUMENT_HEAD_MAX_BYTES;
+inline constexpr std::int64_t GRID_GCODE_MAX_BYTES =
+    GCODE_MAX_BYTES + MAX_PLAN_SHOTS * GCODE_MAX_BYTES_PER_TILE;
 inline constexpr std::int64_t PLAN_MAX_BYTES =
     MAX_PLAN_SHOTS * PLAN_MAX_BYTES_PER_SHOT + DOCUMENT_HEAD_MAX_BYTES;
+inline constexpr std::int64_t GRID_PLAN_MAX_BYTES =
+    PLAN_MAX_BYTES + MAX_PLAN_SHOTS * PLAN_GRID_MAX_BYTES_PER_SHOT;
 
 inline constexpr std::string_view PLAN_BUTTON = "Save Step Plan";
 inline constexpr std::string_view NO_PLAN_TITLE = "No Step Plan";
@@ -52,6 +62,7 @@ inline constexpr std::string_view PLAN_STALE_LINE =
     "# from earlier inputs: press Calculate for the current form";
 inline constexpr std::string_view PLAN_HEADER = "shot,position_mm,position_um,depth_covered_mm";
 inline constexpr std::string_view PLAN_TIME_COLUMN = ",time_s";
+inline constexpr std::string_view PLAN_GRID_COLUMNS = ",tile,x_mm,y_mm";
 
 using PlanOutcome = std::variant<std::string, NoPlan>;
 

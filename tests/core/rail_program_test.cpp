@@ -210,6 +210,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Shot Interval (s): '86400.5' is not a number from 0 to 86400"},
         FailureCase{"backlash_longer_than_the_rail", Field::Backlash, "10000.5",
                     "Backlash (mm): '10000.5' is not a number from 0 to 10000"},
+        // The grid's inputs: a subject the tile axes reach, an overlap that lets tiles advance.
+        FailureCase{"zero_subject_width", Field::SubjectWidth, "0",
+                    "Subject Width (mm): '0' is not a number above 0"},
+        FailureCase{"subject_beyond_the_tile_axes", Field::SubjectHeight, "10000.5",
+                    "Subject Height (mm): '10000.5' is not a number from 0 to 10000"},
+        FailureCase{"tile_overlap_of_all_the_field", Field::TileOverlap, "100",
+                    "Tile Overlap (%): '100' is not a number from 0 to 95"},
+        FailureCase{"empty_tile_overlap_is_fine", Field::TileOverlap, "", ""},
         // A shutter line switches something, and nothing else.
         FailureCase{"shutter_line_at_its_bound", Field::ShutterOn,
                     "M42 S1234567890123456789012345678901234567890123456789012345", ""},
@@ -296,7 +304,7 @@ TEST_P(ShotWaitsWritten, AsTheProgramWritesThemAndTheStackTimeCounts) {
     rig.shutter_on = c.shutter_on;
     rig.shutter_off = c.dialect == GcodeDialect::Grbl ? "M9" : "";
     const Rail rail{10'000, 20'000, 1};
-    const std::string program = gcode_program(rail, {rig, {}}, 0, {}, LineEnding::Lf);
+    const std::string program = gcode_program(rail, {rig, {}, {}}, 0, {}, LineEnding::Lf);
     const std::string first = "; shot 1 at 0.000000 mm\n";
     const std::size_t from = program.find(first) + first.size();
     EXPECT_EQ(program.substr(from, program.find("G0 Z", from) - from), c.shot_block) << program;
@@ -412,7 +420,7 @@ TEST_P(Gcode, ThreeShotProgramByteForByte) {
     const auto& c = GetParam();
     const Rail rail{7'500, 12'041, 2};
     const std::vector<std::string> rig_lines{"rig: test"};
-    EXPECT_EQ(gcode_program(rail, {c.rig, {}}, c.backlash_nm, rig_lines, LineEnding::Lf),
+    EXPECT_EQ(gcode_program(rail, {c.rig, {}, {}}, c.backlash_nm, rig_lines, LineEnding::Lf),
               c.program);
 }
 
@@ -574,7 +582,7 @@ TEST(Gcode, TenThousandShotsAddUpToTheNanometre) {
     ASSERT_TRUE(rail);
     RailRig rig;
     rig.speed_mm_s = 1.0;
-    const std::string program = gcode_program(*rail, {rig, {}}, 30'000, {}, LineEnding::Lf);
+    const std::string program = gcode_program(*rail, {rig, {}, {}}, 30'000, {}, LineEnding::Lf);
     std::istringstream in(program);
     std::int64_t at = 0;
     std::int64_t shots = 0;
@@ -677,6 +685,106 @@ TEST(RailForm, ProfilesHoldTheRailOnlyWhenItDiffers) {
     const auto bad = decode_profile(R"j({"Rail Axis": 4})j");
     ASSERT_TRUE(std::holds_alternative<ProfileError>(bad));
     EXPECT_NE(std::get<ProfileError>(bad).reason.find("Rail Axis"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ocravel
+
+namespace ocravel {
+namespace {
+
+// --- G-code of a grid of stacks ----------------------------------------------------------
+
+TEST(GridGcode, TwoTilesOfTwoShotsByteForByte) {
+    const Rail rail{7'500, 12'041, 1};
+    RailSetup setup{rig_of(GcodeDialect::Grbl, RailAxis::Z, std::nullopt, std::nullopt,
+                           std::nullopt, std::nullopt),
+                    {},
+                    TileGrid{2, 1, 1'804'800, 1'205'760, 2'256'000, 1'507'200, 20.0}};
+    const std::string stack =
+        "G0 Z-0.02\nG0 Z0.02\n"
+        "; shot 1 at 0.000000 mm\nM8\nG4 P0.2\nM9\n"
+        "G0 Z0.0075\n"
+        "; shot 2 at 0.007500 mm\nM8\nG4 P0.2\nM9\n"
+        "; back to the first shot\n"
+        "G0 Z-0.0275\nG0 Z0.02\n";
+    const std::vector<std::string> rig_lines{"rig: test"};
+    EXPECT_EQ(gcode_program(rail, setup, 20'000, rig_lines, LineEnding::Lf),
+              "; Ocravel focus stack for GRBL, rail axis Z\n"
+              "; rig: test\n"
+              "; step 0.007500 mm, 1 steps, 2 shots\n"
+              "; grid 2 x 1 tiles on X and Y, 1.8048 x 1.20576 mm apart, 4 shots in all\n"
+              "; backlash 0.02 mm: every shot is approached forwards\n"
+              "; no exposure time of a millisecond or more: the shutter is held on for 0.2 s at "
+              "each shot\n"
+              "G21\nG91\n"
+              "; tile 1 of 2 at X0.000000 Y0.000000 mm (column 1, row 1)\n"
+              "G0 X-0.02\nG0 X0.02\nG0 Y-0.02\nG0 Y0.02\n" +
+                  stack +
+                  "; tile 2 of 2 at X1.804800 Y0.000000 mm (column 2, row 1)\n"
+                  "G0 X1.7848\nG0 X0.02\nG0 Y-0.02\nG0 Y0.02\n" +
+                  stack +
+                  "; back to the first tile\n"
+                  "G0 X-1.8248\nG0 X0.02\nG0 Y-0.02\nG0 Y0.02\n"
+                  "G90\n");
+}
+
+TEST(GridGcode, CentredStackStartsBehindThePlaneAndEndsOnIt) {
+    RailRig rig =
+        rig_of(GcodeDialect::Marlin, RailAxis::X, std::nullopt, std::nullopt, 0.5, std::nullopt);
+    rig.start = StackStart::Centred;
+    const Rail rail = centred(Rail{7'500, 12'041, 1});  // two shots: made three
+    EXPECT_EQ(gcode_program(rail, {rig, {}, {}}, 0, {}, LineEnding::Lf),
+              "; Ocravel focus stack for Marlin, rail axis X\n"
+              "; step 0.007500 mm, 2 steps, 3 shots\n"
+              "; centred: shot 2 is where the rail stands, positions are measured from it\n"
+              "G21\nG91\n"
+              "G0 X-0.0075\n"
+              "; shot 1 at -0.007500 mm\nM400\nM240\nM400\nG4 P500\n"
+              "G0 X0.0075\n"
+              "; shot 2 at 0.000000 mm\nM400\nM240\nM400\nG4 P500\n"
+              "G0 X0.0075\n"
+              "; shot 3 at 0.007500 mm\nM400\nM240\nM400\nG4 P500\n"
+              "; back to the centre\n"
+              "G0 X-0.0075\n"
+              "G90\n");
+}
+
+// The largest grid: 50 000 tiles of two shots, every line at its longest where the form lets
+// it be, within the bound the README states for a grid.
+TEST(GridGcode, TheLargestGridStaysWithinItsStatedBounds) {
+    FormState form = pick(start_up(), Field::GcodeDialect, index_of(GcodeDialect::Marlin));
+    const std::string shutter = "M42 P-1.000000 S" + std::string(44, '9');
+    for (const auto& [field, text] : std::initializer_list<std::pair<Field, std::string>>{
+             {Field::ObjectScale, "0.001"},
+             {Field::SubjectWidth, "564"},      // 250 tiles of 2.256 mm
+             {Field::SubjectHeight, "301.44"},  // 200 of 1.5072 mm
+             {Field::TileOverlap, "0"},
+             {Field::RailSpeed, "0.000001"},
+             {Field::Backlash, "9999.99"},  // the return over it and the stack stays within 10 m
+             {Field::SettleTime, "86399.999"},
+             {Field::ExposureTime, "86399.999"},
+             {Field::ShotInterval, "86399.999"},
+             {Field::ShutterOn, shutter},
+             {Field::ShutterOff, shutter}}) {
+        form = type_text(form, field, text);
+    }
+    const CalcResults r = results_of(form);
+    ASSERT_TRUE(r.rail.grid);
+    ASSERT_EQ(r.rail.grid->tiles(), 50'000);
+    ASSERT_EQ(r.rec_steps, 1.0);
+    const auto rows = display_rows(r);
+    const std::string_view lens = input_text(form, Field::LensType);
+    const auto gcode = gcode_plan(rows, lens, true, LineEnding::CrLf, r.rail);
+    const auto plan = step_plan(rows, lens, true, LineEnding::CrLf, r.rail);
+    ASSERT_TRUE(std::holds_alternative<std::string>(gcode));
+    ASSERT_TRUE(std::holds_alternative<std::string>(plan));
+    const auto gcode_bytes = static_cast<std::int64_t>(std::get<std::string>(gcode).size());
+    const auto plan_bytes = static_cast<std::int64_t>(std::get<std::string>(plan).size());
+    EXPECT_LE(gcode_bytes, 100'000 * GCODE_MAX_BYTES_PER_SHOT + 50'000 * GCODE_MAX_BYTES_PER_TILE +
+                               DOCUMENT_HEAD_MAX_BYTES);
+    EXPECT_LE(gcode_bytes, GRID_GCODE_MAX_BYTES);
+    EXPECT_LE(plan_bytes, GRID_PLAN_MAX_BYTES);
 }
 
 }  // namespace

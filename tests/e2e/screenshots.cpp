@@ -9,6 +9,8 @@
 // subject.png and chart-subject.png: a camera lens on tubes with a target field, its range
 // and infrared light.
 //   screenshots OUTPUT_DIR --placed
+// grid.png, grid-inputs.png (the form scrolled to the rail's inputs) and chart-grid.png: the
+// start-up objective shooting a 12 x 8 mm subject in a grid of centred stacks;
 // placed-WIDTHxHEIGHT.png: the window placed by the program on the offscreen screen it is given
 // (QT_QPA_PLATFORM=offscreen:configfile=...), after Calculate, as far as it shows on it.
 
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QTest>
 #include <cstdio>
@@ -187,5 +190,25 @@ int main(int argc, char** argv) {
     window.vars.find(ocravel::label::NA)->combo()->setEditText(QStringLiteral("1.25"));
     press_calculate(window);
     ok = save_chart(dir, QStringLiteral("chart-immersion.png")) && ok;
+
+    // Stack and stitch: a 12 x 8 mm beetle at 10x, stacks centred on the focus plane.
+    window.vars.find(ocravel::label::IMMERSION)->edit()->setText(QString());
+    window.vars.find(ocravel::label::NA)->combo()->setEditText(QStringLiteral("0.25"));
+    type(ocravel::label::SUBJECT_WIDTH, QStringLiteral("12"));
+    type(ocravel::label::SUBJECT_HEIGHT, QStringLiteral("8"));
+    type(ocravel::label::OBJECT_SCALE, QStringLiteral("0.5"));
+    type(ocravel::label::RAIL_SPEED, QStringLiteral("2"));
+    type(ocravel::label::SETTLE_TIME, QStringLiteral("1"));
+    window.vars.find(ocravel::label::STACK_START)->combo()->setCurrentIndex(1);
+    press_calculate(window);
+    ok = save(window, dir, QStringLiteral("grid.png")) && ok;
+    QWidget* overlap = window.vars.find(ocravel::label::TILE_OVERLAP)->edit();
+    for (auto* scroll : window.findChildren<QScrollArea*>()) {
+        if (scroll->widget() != nullptr && scroll->widget()->isAncestorOf(overlap)) {
+            scroll->ensureWidgetVisible(overlap);
+        }
+    }
+    ok = save(window, dir, QStringLiteral("grid-inputs.png")) && ok;
+    ok = save_chart(dir, QStringLiteral("chart-grid.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -119,6 +119,36 @@ TEST_F(ChartTest, FollowsEveryCalculateAndSaysWhenTheFormChanged) {
     EXPECT_TRUE(texts.contains(QString::fromUtf8(chart_text::STALE.data())));
 }
 
+TEST_F(ChartTest, DrawsTheGridOfStacksUnderTheStack) {
+    ChartWindow* chart = open_chart();
+    ASSERT_NE(chart, nullptr);
+    type(label::SUBJECT_WIDTH, "5");
+    type(label::SUBJECT_HEIGHT, "2");
+    press(text::CALCULATE);
+    const QString texts = shown(chart);
+    EXPECT_TRUE(texts.contains("The grid of stacks, to scale"));
+    EXPECT_TRUE(texts.contains(
+        QString::fromUtf8("3 \u00d7 2 tiles on X and Y, 6 stacks of 357 shots, 20 % overlap")));
+    // Every tile in its place, numbered in the order the rail visits them.
+    int tile_boxes = 0;
+    for (const auto& item : chart->canvas()->scene().items) {
+        if (const auto* box = std::get_if<ocravel::Box>(&item)) {
+            tile_boxes += box->outline && (box->outline->ink == Ink::Total ||
+                                           box->outline->ink == Ink::Current)
+                              ? 1
+                              : 0;
+        }
+    }
+    EXPECT_EQ(tile_boxes, 6);
+    for (const char* number : {" 1 ", " 2 ", " 3 ", " 4 ", " 5 ", " 6 "}) {
+        EXPECT_TRUE(texts.contains(number)) << number;
+    }
+    type(label::SUBJECT_WIDTH, "");
+    type(label::SUBJECT_HEIGHT, "");
+    press(text::CALCULATE);
+    EXPECT_FALSE(shown(chart).contains("The grid of stacks"));
+}
+
 TEST_F(ChartTest, OpenedAfterCalculateShowsThoseResultsAndTheStaleLine) {
     press(text::CALCULATE);
     type(label::OBJECT_SCALE, "5");

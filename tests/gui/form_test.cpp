@@ -42,11 +42,13 @@ TEST_F(FormTest, RegistriesHoldEveryLabelInRowOrder) {
     EXPECT_EQ(inputs[39], "Objective Image Distance (mm)");  // the finite objective's
     EXPECT_EQ(inputs[41], "Immersion Index (n)");
     EXPECT_EQ(inputs[42], "Target Field Width (mm)");  // what the subject asks of the rig
-    EXPECT_EQ(inputs.back(), "Sensor Colour");
+    EXPECT_EQ(inputs[46], "Sensor Colour");
+    EXPECT_EQ(inputs[47], "Subject Width (mm)");  // the grid of stacks, and where each starts
+    EXPECT_EQ(inputs.back(), "Stack Start");
     // Captions of the magnification rows only, as for the rail rows before them.
     std::vector<std::string> captions(inputs.begin(), inputs.begin() + 19);
     captions.insert(captions.end(), inputs.begin() + 22, inputs.begin() + 29);
-    captions.insert(captions.end(), inputs.begin() + 39, inputs.end());
+    captions.insert(captions.end(), inputs.begin() + 39, inputs.begin() + 47);
     EXPECT_EQ(keys_of(window->labels), captions);
     std::vector<std::string> results(result_labels.begin(), result_labels.end());
     EXPECT_EQ(keys_of(window->result_vars), results);

@@ -100,5 +100,42 @@ TEST_F(GcodeTest, DialectPickRewritesTheShutterLinesItStartedWith) {
     EXPECT_EQ(input(label::MOUNT_REGISTER), "40");
 }
 
+// The grid's inputs on real widgets: typed and picked in the Rail group, said in the advice,
+// saved as the command line prints them.
+TEST_F(GcodeTest, GridOfCentredStacksFromTheRailGroup) {
+    for (const auto label :
+         {label::SUBJECT_WIDTH, label::SUBJECT_HEIGHT, label::TILE_OVERLAP, label::STACK_START}) {
+        const ValueHolder* holder = window->vars.find(label);
+        ASSERT_NE(holder, nullptr) << label;
+        QWidget* widget = holder->edit() != nullptr ? static_cast<QWidget*>(holder->edit())
+                                                    : static_cast<QWidget*>(holder->combo());
+        ASSERT_NE(widget, nullptr) << label;
+        EXPECT_TRUE(widget->isEnabled()) << label;
+    }
+    EXPECT_EQ(input(label::TILE_OVERLAP), "20");
+    type(label::SUBJECT_WIDTH, "5");
+    type(label::SUBJECT_HEIGHT, "2");
+    type(label::TILE_OVERLAP, "5");
+    type(label::MOUNT_REGISTER, "40");
+    pick(label::STACK_START, "Centred");
+    EXPECT_EQ(input(label::MOUNT_REGISTER), "40");  // the pick leaves the optics alone
+    press(text::CALCULATE);
+    const QString advice = window->advice_text();
+    EXPECT_TRUE(advice.contains(QString::fromUtf8(
+        "Grid: 3 \u00d7 2 tiles of 2.2560 \u00d7 1.5072 mm (5 % overlap), 6 stacks of 357 "
+        "exposures, 2142 exposures in all\n")))
+        << advice.toStdString();
+    EXPECT_TRUE(advice.contains("Tile overlap 5 % is below 10 %"));
+
+    const QString file = path("grid.gcode");
+    script->paths = {file};
+    press(GCODE_BUTTON);
+    const QByteArray saved = read(file);
+    EXPECT_TRUE(
+        saved.contains(written("\n; tile 6 of 6 at X0.000000 Y1.431840 mm (column 1, row 2)\n")));
+    EXPECT_TRUE(saved.contains(written("\n; centred: shot 179 is where the rail stands")));
+    EXPECT_TRUE(saved.contains(written("\n; back to the first tile\n")));
+}
+
 }  // namespace
 }  // namespace ocravel::testing
