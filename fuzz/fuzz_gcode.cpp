@@ -88,6 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ocravel::RailRig& rig = setup.rig;
     rig.dialect = in.take(1) % 2 ? ocravel::GcodeDialect::Marlin : ocravel::GcodeDialect::Grbl;
     rig.axis = static_cast<ocravel::RailAxis>(in.take(1) % 4);
+    rig.direction = static_cast<ocravel::RailDirection>(in.take(1) % 2);
+    // A backward rail's moves are mirrored: read back, they put it at minus each position.
+    const std::int64_t sign = rig.direction == ocravel::RailDirection::Backward ? -1 : 1;
     if (in.take(1) % 2) {
         rig.speed_mm_s =
             ocravel::RAIL_SPEED_MIN_MM_S +
@@ -187,9 +190,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else if (line.starts_with("; shot ")) {
             ++shots;
             ++all_shots;
-            if (at != ocravel::shot_position_nm(*rail, shots) ||
+            if (sign * at != ocravel::shot_position_nm(*rail, shots) ||
                 line != "; shot " + std::to_string(shots) + " at " +
-                            ocravel::mm_text_from_nanometres(at) + " mm") {
+                            ocravel::mm_text_from_nanometres(sign * at) + " mm") {
                 fail("shot " + std::to_string(shots) + " is not where the moves put it");
             }
             if (setup.grid) {

@@ -315,8 +315,9 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
                         [this](int) { _on_lens_type_change(); });
             } else if (field.id == Field::GcodeDialect) {
                 connect(combo, &QComboBox::activated, this, [this](int) { _on_dialect_change(); });
-            } else if (field.id == Field::RailAxis || field.id == Field::StackStart) {
-                // The axis and the stack's start change nothing else in the form.
+            } else if (field.id == Field::RailAxis || field.id == Field::StackStart ||
+                       field.id == Field::RailDirection) {
+                // The axis, the stack's start and the direction change nothing else in the form.
             } else {
                 connect(combo, &QComboBox::activated, this, [this, combo](int) {
                     typed_choice_committed_ = combo->currentText();

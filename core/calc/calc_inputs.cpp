@@ -265,6 +265,7 @@ CalcInputs read_calc_inputs(const FormState& form) {
     in.rail.shutter_on = read[index_of(Field::ShutterOn)].text;
     in.rail.shutter_off = read[index_of(Field::ShutterOff)].text;
     in.rail.start = choice_of<StackStart>(form, Field::StackStart);
+    in.rail.direction = choice_of<RailDirection>(form, Field::RailDirection);
     in.rail.subject_w_mm = number(Field::SubjectWidth);
     in.rail.subject_h_mm = number(Field::SubjectHeight);
     in.rail.tile_overlap_pct = number(Field::TileOverlap).value_or(TILE_OVERLAP_INITIAL_PCT);

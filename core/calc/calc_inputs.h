@@ -141,6 +141,7 @@ inline constexpr std::array<Field, INPUT_COUNT> CALC_READ_ORDER{
     Field::SubjectWidth,
     Field::SubjectHeight,
     Field::TileOverlap,
+    Field::RailDirection,
 };
 
 // Every input is read, once.

@@ -72,6 +72,8 @@ enum class Field : std::uint8_t {
     SubjectHeight,
     TileOverlap,
     StackStart,
+    // Which way the rail moves through the stack.
+    RailDirection,
 };
 
 constexpr std::size_t index_of(Field field) {
@@ -139,6 +141,7 @@ enum class SensorColour { Bayer, Monochrome };
 enum class GcodeDialect { Grbl, Marlin };
 enum class RailAxis { Z, X, Y, A };
 enum class StackStart { NearEnd, Centred };
+enum class RailDirection { Forward, Backward };
 enum class CameraMount {
     NikonF,
     CanonEF,
@@ -177,6 +180,7 @@ inline constexpr std::array<std::string_view, 2> GCODE_DIALECT{"GRBL", "Marlin"}
 inline constexpr std::array<std::string_view, 4> RAIL_AXIS{"Z", "X", "Y", "A"};
 inline constexpr std::array<std::string_view, 2> SENSOR_COLOUR{"Bayer", "Monochrome"};
 inline constexpr std::array<std::string_view, 2> STACK_START{"Near End", "Centred"};
+inline constexpr std::array<std::string_view, 2> RAIL_DIRECTION{"Forward", "Backward"};
 }  // namespace choices
 
 // The shutter lines each dialect starts with: GRBL switches its coolant output (the usual
@@ -239,6 +243,7 @@ inline constexpr std::string_view SUBJECT_WIDTH = "Subject Width (mm)";
 inline constexpr std::string_view SUBJECT_HEIGHT = "Subject Height (mm)";
 inline constexpr std::string_view TILE_OVERLAP = "Tile Overlap (%)";
 inline constexpr std::string_view STACK_START = "Stack Start";
+inline constexpr std::string_view RAIL_DIRECTION = "Rail Direction";
 }  // namespace label
 
 constexpr InputField text_field(Field id, std::string_view label, std::string_view initial,
@@ -451,6 +456,8 @@ inline constexpr std::array all_inputs{
                                 0.0, TILE_OVERLAP_MAX_PCT),
                          "20"))),
     added_later(rail(drop_down(StackStart, label::STACK_START, 0, choices::STACK_START, 10))),
+    added_later(
+        rail(drop_down(RailDirection, label::RAIL_DIRECTION, 0, choices::RAIL_DIRECTION, 10))),
 };
 
 // On screen each input sits with the rows of its concern.
@@ -493,8 +500,9 @@ inline constexpr std::array MAGNIFICATION_ROWS{
 inline constexpr std::array RAIL_ROWS{Overlap, RailFStop, ObjectScale};
 // The group "Rail" under them: what the rail itself does with the stack.
 inline constexpr std::array RAIL_PROGRAM_ROWS{
-    RailIncrement, Backlash,  RailSpeed,  SettleTime,   ExposureTime,  ShotInterval, GcodeDialect,
-    RailAxis,      ShutterOn, ShutterOff, SubjectWidth, SubjectHeight, TileOverlap,  StackStart,
+    RailIncrement, Backlash,      RailSpeed,   SettleTime, ExposureTime,
+    ShotInterval,  GcodeDialect,  RailAxis,    ShutterOn,  ShutterOff,
+    SubjectWidth,  SubjectHeight, TileOverlap, StackStart, RailDirection,
 };
 }  // namespace rows
 using rows::all_inputs;

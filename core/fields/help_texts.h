@@ -166,6 +166,10 @@ inline constexpr std::array INPUTS{
     HelpText{label::SHUTTER_OFF,
              "The G-code line that releases the shutter after the exposure; empty for none "
              "(Marlin's M240 needs none)."},
+    HelpText{label::RAIL_DIRECTION,
+             "\"Forward\": the rail moves towards positive positions on its axis through the "
+             "stack. \"Backward\": every move of the rail's axis, the backlash approach and the "
+             "return included, is mirrored, for a rail mounted the other way round."},
     HelpText{label::STACK_START,
              "\"Near End\": the stack starts where the rail stands and moves forwards. "
              "\"Centred\": the rail stands on the focus plane and the stack spans the object "

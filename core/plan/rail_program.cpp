@@ -341,7 +341,10 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
     // positions are rounded from picometres): their lines are made once.
     std::int64_t cached_nm = 0;
     std::string cached_move;
-    const auto move = [&](std::int64_t nm) {
+    // A rail set up the other way round runs the same stack with every move mirrored.
+    const std::int64_t direction = rig.direction == RailDirection::Backward ? -1 : 1;
+    const auto move = [&](std::int64_t along) {
+        const std::int64_t nm = direction * along;
         if (nm == 0) {
             return;
         }
@@ -388,7 +391,8 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
 
     line(std::string("; Ocravel focus stack for ") +
          std::string(choice_text(Field::GcodeDialect, rig.dialect)) + ", rail axis " +
-         std::string(axis));
+         std::string(axis) +
+         (direction < 0 ? std::string(", backward: every move on it is mirrored") : std::string()));
     for (const auto& rig_line : rig_lines) {
         line("; " + rig_line);
     }
@@ -414,7 +418,8 @@ std::string gcode_program(const Rail& rail, const RailSetup& setup, std::int64_t
              std::to_string(setup.grid->tiles() * rail.shots()) + " shots in all");
     }
     if (backlash > 0) {
-        line("; backlash " + mm_from_nm(backlash) + " mm: every shot is approached forwards");
+        line("; backlash " + mm_from_nm(backlash) + " mm: every shot is approached " +
+             (direction < 0 ? "backwards" : "forwards"));
     }
     if (waits.held) {
         line("; no exposure time of a millisecond or more: the shutter is held on for " +

@@ -27,6 +27,7 @@ struct RailRig {
     std::optional<double> interval_s;  // after each shot: flash recycle, card write
     GcodeDialect dialect = GcodeDialect::Grbl;
     RailAxis axis = RailAxis::Z;
+    RailDirection direction = RailDirection::Forward;  // backward: every move on the axis mirrored
     std::string shutter_on{DIALECT_SHUTTER[0].on};
     std::string shutter_off{DIALECT_SHUTTER[0].off};
     StackStart start = StackStart::NearEnd;

@@ -443,6 +443,29 @@ INSTANTIATE_TEST_SUITE_P(
                   "; back to the first shot\n"
                   "G1 Z-0.065 F300\nG1 Z0.05 F300\n"
                   "G90\n"},
+        // The same rail mounted the other way round: every move on its axis mirrored.
+        GcodeCase{"grbl_backward_mirrors_every_move",
+                  [] {
+                      RailRig rig = rig_of(GcodeDialect::Grbl, RailAxis::Z, 5.0, 1.0, 0.5, 0.4);
+                      rig.direction = RailDirection::Backward;
+                      return rig;
+                  }(),
+                  50'000,
+                  "; Ocravel focus stack for GRBL, rail axis Z, backward: every move on it is "
+                  "mirrored\n"
+                  "; rig: test\n"
+                  "; step 0.007500 mm, 2 steps, 3 shots\n"
+                  "; backlash 0.05 mm: every shot is approached backwards\n"
+                  "G21\nG91\n"
+                  "G1 Z0.05 F300\nG1 Z-0.05 F300\n"
+                  "; shot 1 at 0.000000 mm\nG4 P1\nM8\nG4 P0.5\nM9\nG4 P0.4\n"
+                  "G1 Z-0.0075 F300\n"
+                  "; shot 2 at 0.007500 mm\nG4 P1\nM8\nG4 P0.5\nM9\nG4 P0.4\n"
+                  "G1 Z-0.0075 F300\n"
+                  "; shot 3 at 0.015000 mm\nG4 P1\nM8\nG4 P0.5\nM9\nG4 P0.4\n"
+                  "; back to the first shot\n"
+                  "G1 Z0.065 F300\nG1 Z-0.05 F300\n"
+                  "G90\n"},
         GcodeCase{"grbl_without_backlash_or_speed",
                   rig_of(GcodeDialect::Grbl, RailAxis::A, std::nullopt, std::nullopt, 0.25, 0.0), 0,
                   "; Ocravel focus stack for GRBL, rail axis A\n"
@@ -659,6 +682,7 @@ TEST(RailForm, ProfilesHoldTheRailOnlyWhenItDiffers) {
     EXPECT_EQ(labels_of(start_up()).size(), 22u);  // the first profiles' inputs alone
     FormState rail = pick(type_text(start_up(), Field::Backlash, "0.05"), Field::GcodeDialect,
                           index_of(GcodeDialect::Marlin));
+    rail = pick(rail, Field::RailDirection, index_of(RailDirection::Backward));
     EXPECT_EQ(labels_of(rail), [] {
         std::vector<std::string> labels = [] {
             std::vector<std::string> first;
@@ -667,8 +691,8 @@ TEST(RailForm, ProfilesHoldTheRailOnlyWhenItDiffers) {
             }
             return first;
         }();
-        for (const auto label :
-             {label::BACKLASH, label::GCODE_DIALECT, label::SHUTTER_ON, label::SHUTTER_OFF}) {
+        for (const auto label : {label::BACKLASH, label::GCODE_DIALECT, label::SHUTTER_ON,
+                                 label::SHUTTER_OFF, label::RAIL_DIRECTION}) {
             labels.emplace_back(label);
         }
         return labels;

@@ -44,7 +44,8 @@ TEST_F(FormTest, RegistriesHoldEveryLabelInRowOrder) {
     EXPECT_EQ(inputs[42], "Target Field Width (mm)");  // what the subject asks of the rig
     EXPECT_EQ(inputs[46], "Sensor Colour");
     EXPECT_EQ(inputs[47], "Subject Width (mm)");  // the grid of stacks, and where each starts
-    EXPECT_EQ(inputs.back(), "Stack Start");
+    EXPECT_EQ(inputs[50], "Stack Start");
+    EXPECT_EQ(inputs.back(), "Rail Direction");  // which way the rail moves
     // Captions of the magnification rows only, as for the rail rows before them.
     std::vector<std::string> captions(inputs.begin(), inputs.begin() + 19);
     captions.insert(captions.end(), inputs.begin() + 22, inputs.begin() + 29);
