@@ -169,9 +169,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end + eol.size());
-        if (moved(line, move_word, at)) {
-        } else if (setup.grid && (moved(line, x_word, x) || moved(line, y_word, y))) {
-        } else if (setup.grid && line.starts_with("; tile ")) {
+        const bool a_move = moved(line, move_word, at) ||
+                            (setup.grid && (moved(line, x_word, x) || moved(line, y_word, y)));
+        if (a_move) {
+            continue;  // counted where it moved the rail or the tile axes
+        }
+        if (setup.grid && line.starts_with("; tile ")) {
             if (tile > 0 && shots != rail->shots()) {
                 fail("tile " + std::to_string(tile) + " is left before its last shot");
             }

@@ -147,7 +147,8 @@ std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
     auto& members = std::get<std::map<std::string, RawValue>>(read);
     if (ignored) {
         ignored->clear();
-        for (const auto& [name, value] : members) {
+        for (const auto& member : members) {
+            const std::string& name = member.first;
             if (std::none_of(fields.begin(), fields.end(),
                              [&](const InputField& field) { return field.label == name; })) {
                 ignored->push_back(name);
