@@ -1,6 +1,7 @@
 // The form's number reading: for any bytes, either no value or exactly the double that a
 // correctly rounding reference (glibc strtod, C locale) gives for the same text. The
-// magnification's ratio reading "A:B" is held to the same reference, side by side.
+// magnification's reading (its unit, a decimal comma, the ratio "A:B") is held to the same
+// reference after the notation is made plain, side by side.
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -37,20 +38,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    // Without a colon the magnification reads as a number; with one, as the quotient of two
-    // finite positive sides, itself finite and positive.
+    // A number as photographers write it is made plain first: the plain text is the input
+    // itself or shorter, and reads by the grammar above.
+    const std::string plain = ocravel::plain_number(text, ocravel::Unit::Times);
+    if (plain.size() > text.size()) {
+        std::abort();
+    }
+    const auto times = ocravel::parse_decimal(plain);
+
+    // Without a colon the magnification reads as such a number ("10", "10x", "2,5"); with
+    // one, as the quotient of two finite positive sides, itself finite and positive.
     const auto magnification = ocravel::read_magnification(text);
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos) {
-        if (magnification.has_value() != value.has_value() ||
-            (value && std::bit_cast<std::uint64_t>(*magnification) !=
-                          std::bit_cast<std::uint64_t>(*value))) {
+        if (magnification.has_value() != times.has_value() ||
+            (times && std::bit_cast<std::uint64_t>(*magnification) !=
+                          std::bit_cast<std::uint64_t>(*times))) {
             std::abort();
         }
     } else {
         const std::string_view whole(text);
-        const auto a = ocravel::parse_decimal(ocravel::trim(whole.substr(0, colon)));
-        const auto b = ocravel::parse_decimal(ocravel::trim(whole.substr(colon + 1)));
+        const auto side = [](std::string_view part) {
+            return ocravel::parse_decimal(
+                ocravel::plain_number(ocravel::trim(part), ocravel::Unit::None));
+        };
+        const auto a = side(whole.substr(0, colon));
+        const auto b = side(whole.substr(colon + 1));
         const auto usable = [](std::optional<double> v) {
             return v && std::isfinite(*v) && *v > 0.0;
         };
