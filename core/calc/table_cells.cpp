@@ -1,8 +1,11 @@
 #include "calc/table_cells.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "calc/aperture_optics.h"
+#include "fields/field_text.h"
 
 namespace ocravel {
 namespace {
@@ -17,6 +20,25 @@ std::optional<CalcFailure> add_stack(const TableSetup& setup, TableCell& cell) {
     cell.step_mm = stack.step_mm;
     if (stack.rec_steps) {
         cell.exposures = *stack.rec_steps + 1.0;
+    }
+    return std::nullopt;
+}
+
+// A figure too large for a double in a cell, or in the micrometres the window shows, though
+// not in the rig's own results (a huge circle of confusion at a library objective of low NA):
+// the table is not made.
+std::optional<CalcFailure> unless_finite_cell(const TableCell& cell, const std::string& where) {
+    constexpr double UM_PER_MM = 1000.0;
+    const std::pair<const char*, std::optional<double>> figures[] = {
+        {"depth of field", cell.dof_mm ? std::optional(*cell.dof_mm * UM_PER_MM) : std::nullopt},
+        {"step", cell.step_mm ? std::optional(*cell.step_mm * UM_PER_MM) : std::nullopt},
+        {"exposures", cell.exposures}};
+    for (const auto& [figure, value] : figures) {
+        if (value && !std::isfinite(*value)) {
+            return CalcFailure{
+                FailureKind::NotFinite,
+                std::string("the table's ") + figure + " at " + where + " is not a finite number"};
+        }
     }
     return std::nullopt;
 }
@@ -49,6 +71,10 @@ std::variant<TableCell, CalcFailure> camera_cell(const TableSetup& setup, double
     if (auto failure = add_stack(setup, cell)) {
         return std::move(*failure);
     }
+    if (auto failure = unless_finite_cell(
+            cell, format_shortest_plain(m_phys) + "\u00d7 f/" + format_shortest_plain(fstop))) {
+        return std::move(*failure);
+    }
     return cell;
 }
 
@@ -71,6 +97,10 @@ std::variant<ObjectiveCell, CalcFailure> objective_cell(const TableSetup& setup,
         out.resolution_um = rayleigh_resolution_um(na, setup.wavelength_mm);
     }
     if (auto failure = add_stack(setup, out.cell)) {
+        return std::move(*failure);
+    }
+    if (auto failure = unless_finite_cell(
+            out.cell, format_shortest_plain(m_phys) + "\u00d7/" + format_shortest_plain(na))) {
         return std::move(*failure);
     }
     return out;

@@ -16,8 +16,8 @@ namespace ocravel {
 // The rows and columns of the camera-lens table, as stackers' printed tables have them.
 inline constexpr std::array<double, 10> TABLE_MAGNIFICATIONS{0.5, 1.0, 1.5, 2.0, 2.5,
                                                              3.0, 4.0, 5.0, 7.0, 10.0};
-inline constexpr std::array<double, 9> TABLE_FSTOPS{2.0, 2.8, 4.0, 5.6, 8.0, 11.0, 16.0, 22.0,
-                                                    32.0};
+inline constexpr std::array<double, 9> TABLE_FSTOPS{2.0,  2.8,  4.0,  5.6, 8.0,
+                                                    11.0, 16.0, 22.0, 32.0};
 
 // What every cell shares: the form's circle of confusion, overlap, object scale, model
 // (camera lens) and wavelength.

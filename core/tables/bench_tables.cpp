@@ -40,8 +40,7 @@ std::variant<std::vector<CameraTableRow>, CalcFailure> camera_rows(const TableSe
         if (std::find(magnifications.begin(), magnifications.end(), r.m_phys) ==
             magnifications.end()) {
             magnifications.insert(
-                std::upper_bound(magnifications.begin(), magnifications.end(), r.m_phys),
-                r.m_phys);
+                std::upper_bound(magnifications.begin(), magnifications.end(), r.m_phys), r.m_phys);
         }
     }
     std::vector<CameraTableRow> rows;
@@ -96,8 +95,8 @@ std::variant<std::vector<ObjectiveTableRow>, CalcFailure> objective_rows(const T
             return *failure;
         }
         const auto& figures = std::get<ObjectiveCell>(cell);
-        rows.push_back({objective_name(library_row), *m, *na, *n, figures.cell,
-                        figures.resolution_um, false});
+        rows.push_back(
+            {objective_name(library_row), *m, *na, *n, figures.cell, figures.resolution_um, false});
     }
     return rows;
 }
@@ -135,14 +134,14 @@ std::string rig_objective_name(double m_phys) {
 }
 
 std::variant<BenchTables, CalcFailure> bench_tables(const FormState& form) {
-    const CalcInputs in = read_calc_inputs(form);
-    CalcOutcome outcome = compute(in);
+    BenchTables tables;
+    tables.inputs = read_calc_inputs(form);
+    CalcOutcome outcome = compute(tables.inputs);
     if (auto failure = failure_in(outcome)) {
         return *failure;
     }
-    BenchTables tables;
     tables.results = std::get<CalcResults>(std::move(outcome));
-    tables.setup = table_setup(in, tables.results);
+    tables.setup = table_setup(tables.inputs, tables.results);
     auto camera = camera_rows(tables.setup, tables.results);
     if (auto failure = failure_in(camera)) {
         return *failure;

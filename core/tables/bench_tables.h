@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "form/form_model.h"
 
 namespace ocravel {
+
+// The main window's button that opens the tables.
+inline constexpr std::string_view TABLES_BUTTON = "Tables\u2026";
 
 // What a camera-lens cell shows.
 enum class TableView { DepthOfField, Step, Exposures };
@@ -36,6 +40,7 @@ struct ObjectiveTableRow {
 };
 
 struct BenchTables {
+    CalcInputs inputs;  // the form as the calculation read it
     TableSetup setup;
     CalcResults results;  // the form's own calculation
     // Rows by magnification, the rig's own among them when the form is a camera lens with a

@@ -75,7 +75,7 @@ TEST(BenchTablesPublished, GeometricDepth) {
         std::string dof;
     };
     const Case cases[] = {
-        {1.0, 11.0, "0.66"}, {2.0, 8.0, "0.18"}, {3.0, 5.6, "0.075"},
+        {1.0, 11.0, "0.66"}, {2.0, 8.0, "0.18"},  {3.0, 5.6, "0.075"},
         {4.0, 4.0, "0.037"}, {5.0, 4.0, "0.028"},
     };
     const auto setup = setup_with_coc(0.015, DofModel::Geometric);
@@ -105,7 +105,8 @@ TEST_P(BenchTableMarks, FollowTheAdvicesVerdict) {
     if (c.camera) {
         const double m = 3.0;
         const double n = 8.0;
-        const auto setup = setup_with_coc(c.ratio * 2.0 * n * lambda * (1.0 + m), DofModel::Geometric);
+        const auto setup =
+            setup_with_coc(c.ratio * 2.0 * n * lambda * (1.0 + m), DofModel::Geometric);
         limit = std::get<TableCell>(camera_cell(setup, m, n)).limit;
     } else {
         const double m = 20.0;
@@ -202,6 +203,18 @@ TEST(BenchTables, AFailingFormFailsAsCalculateDoes) {
     ASSERT_TRUE(std::holds_alternative<CalcFailure>(outcome));
     EXPECT_EQ(std::get<CalcFailure>(outcome),
               std::get<CalcFailure>(compute(read_calc_inputs(form))));
+}
+
+// A circle of confusion so large that the rig's own depth of field is still a number but the
+// table's shallowest magnification, in the micrometres the window shows, is not: no table, and
+// the reason.
+TEST(BenchTables, ACellBeyondADoubleFailsTheTable) {
+    const FormState form = type_text(fixtures::startup_form(), Field::Pixel, "1e308");
+    ASSERT_TRUE(std::holds_alternative<CalcResults>(compute(read_calc_inputs(form))));
+    const auto outcome = bench_tables(form);
+    ASSERT_TRUE(std::holds_alternative<CalcFailure>(outcome));
+    EXPECT_EQ(std::get<CalcFailure>(outcome).message,
+              "the table's depth of field at 0.5\u00d7 f/2 is not a finite number");
 }
 
 TEST(BenchTablesCsv, CameraViewsAndEmptyCells) {
