@@ -39,6 +39,20 @@ QString plain(double value) {
     return qs(format_shortest_plain(value));
 }
 
+// An NA as objectives are engraved: 0.10, 0.25, 0.275.
+QString na_text(double na) {
+    QString text = plain(na);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
+    if (point < 0) {
+        text += QLatin1Char('.');
+    }
+    for (qsizetype i = decimals; i < 2; ++i) {
+        text += QLatin1Char('0');
+    }
+    return text;
+}
+
 // A derived figure without the last bits of its binary arithmetic: 550 nm, not 550.0000000000001.
 QString rounded(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
@@ -182,7 +196,7 @@ ShownTable TableDocument::objectives(const BenchTables& tables) {
         shown.rig = row.rig;
         shown.name =
             row.rig ? tr("This rig (%1\u00d7)").arg(qs(format_fixed(row.m_phys, 4))) : qs(row.name);
-        shown.cells << (row.na ? plain(*row.na) : QString::fromUtf8("\u2014"))
+        shown.cells << (row.na ? na_text(*row.na) : QString::fromUtf8("\u2014"))
                     << number(row.cell.dof_mm, OBJECTIVE_UM_DECIMALS, UM_PER_MM)
                     << number(row.cell.step_mm, OBJECTIVE_UM_DECIMALS, UM_PER_MM)
                     << whole(row.cell.exposures)
@@ -199,7 +213,8 @@ QString TableDocument::html(const ShownTable& table) {
         page += QStringLiteral("<p style=\"margin:0\">%1</p>").arg(line.toHtmlEscaped());
     }
     page += QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"margin-top:8px\">");
+        "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+        "style=\"margin-top:8px\">");
     page += QStringLiteral("<tr><th align=\"left\">%1</th>").arg(table.corner.toHtmlEscaped());
     for (const QString& column : table.columns) {
         page += QStringLiteral("<th>%1</th>").arg(column.toHtmlEscaped());

@@ -133,7 +133,7 @@ TablesWindow::TablesWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* p
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     const std::pair<QString, void (TablesWindow::*)()> actions[] = {
-        {tr("Save C&SV\u2026"), &TablesWindow::save_csv},
+        {tr("Save CS&V\u2026"), &TablesWindow::save_csv},
         {tr("&Print\u2026"), &TablesWindow::print},
         {tr("Save P&DF\u2026"), &TablesWindow::save_pdf},
     };

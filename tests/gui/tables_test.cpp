@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
@@ -116,6 +117,14 @@ TEST_F(TablesTest, CameraLensTableFollowsTheFormAndItsViews) {
     ASSERT_EQ(grid->rowCount(), 11);
     EXPECT_EQ(rig_row(grid), 2);
     EXPECT_EQ(grid->verticalHeaderItem(2)->text(), QString::fromUtf8("1.2500\u00d7 (this rig)"));
+    // Its cells are marked like every other row's, on screen too.
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        EXPECT_NE(grid->item(2, c)->background().style(), Qt::NoBrush) << c;
+    }
+    const QRect cell = grid->visualItemRect(grid->item(2, 8));
+    const QImage drawn = grid->viewport()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(cell.center() + QPoint(cell.width() / 2 - 3, 0)),
+              grid->item(2, 8)->background().color());
 }
 
 TEST_F(TablesTest, ObjectivesTableStartsWithTheRigAsCalculated) {
