@@ -3,6 +3,7 @@
 // stack takes, and the G-code program that runs it on a GRBL or Marlin controller. Plain
 // values in: the rail's own settings and the stack as the calculation settled it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +17,18 @@
 #include "plan/tile_grid.h"
 
 namespace ocravel {
+
+// The shutter lines each dialect starts with: GRBL switches its coolant output (the usual
+// relay for a camera release), Marlin triggers a camera and has nothing to switch off.
+struct ShutterCodes {
+    std::string_view on;
+    std::string_view off;
+};
+inline constexpr std::array<ShutterCodes, 2> DIALECT_SHUTTER{{{"M8", "M9"}, {"M240", ""}}};
+
+// The shutter inputs start with GRBL's codes, written in their rows.
+static_assert(field_of(Field::ShutterOn).initial == DIALECT_SHUTTER[0].on &&
+              field_of(Field::ShutterOff).initial == DIALECT_SHUTTER[0].off);
 
 // The rail as the person describes it; every number is optional.
 struct RailRig {
