@@ -121,8 +121,8 @@ namespace choices {
 inline constexpr std::array<std::string_view, 3> LENS_TYPE{
     "Camera Lens", "Microscope Objective (Infinity)", "Microscope Objective (Finite)"};
 inline constexpr std::array<std::string_view, 4> NA{"0.10", "0.25", "0.40", "0.65"};
-inline constexpr std::array<std::string_view, 3> RAYNOX_LENS{"None", "DCR-150", "DCR-250"};
-inline constexpr std::array<std::string_view, 3> RAYNOX_USE{"Auto", "As Tube Lens",
+inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP{"None", "DCR-150", "DCR-250"};
+inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP_USE{"Auto", "As Tube Lens",
                                                             "As Relay/Corrector"};
 // Mounts added later come after "Custom", so that a profile's index keeps its meaning.
 inline constexpr std::array<std::string_view, 13> CAMERA_MOUNT{
@@ -145,8 +145,8 @@ inline constexpr std::string_view EXTENSION = "Extension Distance (mm)";
 inline constexpr std::string_view FSTOP = "F-stop";
 inline constexpr std::string_view NA = "Numerical Aperture (NA)";
 inline constexpr std::string_view TUBE = "Tube Lens Focal Length (mm)";
-inline constexpr std::string_view RAYNOX_LENS = "Raynox Lens";
-inline constexpr std::string_view RAYNOX_USE = "Raynox Use Mode";
+inline constexpr std::string_view TUBE_CLOSEUP = "Raynox Lens";
+inline constexpr std::string_view TUBE_CLOSEUP_USE = "Raynox Use Mode";
 inline constexpr std::string_view CAMERA_MOUNT = "Camera Mount";
 inline constexpr std::string_view MOUNT_REGISTER = "Mount Register (mm)";
 inline constexpr std::string_view SENSOR_W = "Sensor Width (mm)";

@@ -19,7 +19,7 @@ inline constexpr std::string_view SAVE_PROFILE = "Save Profile";
 inline constexpr std::string_view CALCULATE = "Calculate";
 inline constexpr std::string_view SAVE_RESULTS = "Save Results";
 inline constexpr std::string_view CAPTION_EXTENSION = "Extension Distance (mm):";
-inline constexpr std::string_view CAPTION_RAYNOX_EXTENSION = "Bellows/Ext to Raynox (mm):";
+inline constexpr std::string_view CAPTION_TUBE_CLOSEUP_EXTENSION = "Bellows/Ext to Raynox (mm):";
 inline constexpr std::string_view CAPTION_OBJECTIVE_EXTENSION = "Bellows/Ext to Objective (mm):";
 }  // namespace text
 }  // namespace ocravel
