@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calc/advice.h"
+#include "calc/calculation.h"
 #include "fields/field_text.h"
 #include "library/objectives.h"
 
@@ -136,7 +137,7 @@ std::string rig_objective_name(double m_phys) {
 std::variant<BenchTables, CalcFailure> bench_tables(const FormState& form) {
     BenchTables tables;
     tables.inputs = read_calc_inputs(form);
-    CalcOutcome outcome = compute(tables.inputs);
+    CalcOutcome outcome = run_calculation(tables.inputs);
     if (auto failure = failure_in(outcome)) {
         return *failure;
     }

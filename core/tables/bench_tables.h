@@ -50,7 +50,7 @@ struct BenchTables {
     std::vector<ObjectiveTableRow> objectives;
 };
 
-// The form's calculation, then every cell; the first failure of either.
+// The form's calculation as Calculate runs it, then every cell; the first failure of either.
 std::variant<BenchTables, CalcFailure> bench_tables(const FormState& form);
 
 // "magnification,f2,f2.8,...,f32", then a row per magnification: depth of field and step in

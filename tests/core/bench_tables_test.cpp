@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/advice.h"
+#include "calc/calculation.h"
 #include "fields/field_tables.h"
 #include "tests/support/fixtures.h"
 
@@ -146,7 +147,7 @@ TEST(BenchTables, RigsOwnCellIsTheCalculation) {
         const FormState form =
             pick(fixtures::camera_form(), Field::DofModel, index_of(model));  // 1x at f/4
         const BenchTables tables = tables_of(form);
-        const auto results = std::get<CalcResults>(compute(read_calc_inputs(form)));
+        const auto results = std::get<CalcResults>(run_calculation(read_calc_inputs(form)));
         ASSERT_EQ(tables.camera.size(), TABLE_MAGNIFICATIONS.size());  // 1x is a row already
         const CameraTableRow& rig = tables.camera[1];
         EXPECT_TRUE(rig.rig);
@@ -175,7 +176,7 @@ TEST(BenchTables, RigsOwnMagnificationGetsItsRowInOrder) {
 
 TEST(BenchTables, ObjectiveRigComesFirstAsTheFormComputesIt) {
     const BenchTables tables = tables_of(fixtures::startup_form());
-    const auto results = std::get<CalcResults>(compute(fixtures::startup_inputs()));
+    const auto results = std::get<CalcResults>(run_calculation(fixtures::startup_inputs()));
     const StackingAdvice advice = advise(results);
     ASSERT_GT(tables.objectives.size(), 1U);
     const ObjectiveTableRow& rig = tables.objectives.front();
@@ -202,7 +203,7 @@ TEST(BenchTables, AFailingFormFailsAsCalculateDoes) {
     const auto outcome = bench_tables(form);
     ASSERT_TRUE(std::holds_alternative<CalcFailure>(outcome));
     EXPECT_EQ(std::get<CalcFailure>(outcome),
-              std::get<CalcFailure>(compute(read_calc_inputs(form))));
+              std::get<CalcFailure>(run_calculation(read_calc_inputs(form))));
 }
 
 // A circle of confusion so large that the rig's own depth of field is still a number but the
@@ -210,7 +211,7 @@ TEST(BenchTables, AFailingFormFailsAsCalculateDoes) {
 // the reason.
 TEST(BenchTables, ACellBeyondADoubleFailsTheTable) {
     const FormState form = type_text(fixtures::startup_form(), Field::Pixel, "1e308");
-    ASSERT_TRUE(std::holds_alternative<CalcResults>(compute(read_calc_inputs(form))));
+    ASSERT_TRUE(std::holds_alternative<CalcResults>(run_calculation(read_calc_inputs(form))));
     const auto outcome = bench_tables(form);
     ASSERT_TRUE(std::holds_alternative<CalcFailure>(outcome));
     EXPECT_EQ(std::get<CalcFailure>(outcome).message,
