@@ -127,6 +127,26 @@ TEST_F(TablesTest, CameraLensTableFollowsTheFormAndItsViews) {
               grid->item(2, 8)->background().color());
 }
 
+// Opened on a rig between the table's magnifications: its own row, in order, marked on screen.
+TEST_F(TablesTest, OpensOnTheRigsOwnRowMarkedLikeTheOthers) {
+    pick("Lens Type", QStringLiteral("Camera Lens"));
+    type("Extension Distance (mm)", QStringLiteral("50"));
+    window->show();
+    TablesWindow* tables = open_tables();
+    ASSERT_NE(tables, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tables));
+    QTableWidget* grid = tables->camera_grid();
+    ASSERT_EQ(rig_row(grid), 3);
+    EXPECT_EQ(grid->verticalHeaderItem(3)->text(), QString::fromUtf8("1.8333\u00d7 (this rig)"));
+    const QImage drawn = grid->viewport()->grab().toImage();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        const QRect cell = grid->visualItemRect(grid->item(3, c));
+        EXPECT_EQ(drawn.pixelColor(cell.topLeft() + QPoint(3, 3)),
+                  grid->item(3, c)->background().color())
+            << c;
+    }
+}
+
 TEST_F(TablesTest, ObjectivesTableStartsWithTheRigAsCalculated) {
     TablesWindow* tables = open_tables();
     ASSERT_NE(tables, nullptr);
