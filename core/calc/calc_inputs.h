@@ -145,18 +145,7 @@ inline constexpr std::array<Field, INPUT_COUNT> CALC_READ_ORDER{
 };
 
 // Every input is read, once.
-static_assert([] {
-    std::array<int, INPUT_COUNT> seen{};
-    for (const Field field : CALC_READ_ORDER) {
-        ++seen[index_of(field)];
-    }
-    for (const int count : seen) {
-        if (count != 1) {
-            return false;
-        }
-    }
-    return true;
-}());
+static_assert(every_input_once(CALC_READ_ORDER));
 
 // The order in which the form is read: the report order, with the input a read rule also
 // reads moved ahead of it, so that the rule takes that reading.

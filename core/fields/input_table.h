@@ -366,6 +366,24 @@ constexpr const InputField& field_of(Field id) {
     return all_inputs[index_of(id)];
 }
 
+// Whether the lists of inputs together hold every input exactly once.
+template <typename... Lists>
+constexpr bool every_input_once(const Lists&... lists) {
+    std::array<int, INPUT_COUNT> seen{};
+    const auto count = [&seen](const auto& list) {
+        for (const Field field : list) {
+            ++seen[index_of(field)];
+        }
+    };
+    (count(lists), ...);
+    for (const int times : seen) {
+        if (times != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // An input read only where it is enabled is enabled by its rig alone: the calculation and the
 // window agree on which rig owns it.
 static_assert([] {
