@@ -11,8 +11,9 @@ void MagnificationCalculator::show_tables() {
     _on_fstop_commit();  // as Calculate: a typed F-stop is the one the rig is set to
     auto tables = bench_tables(_snapshot());
     if (const auto* failure = std::get_if<CalcFailure>(&tables)) {
-        dialogs_->critical(this, tr("Error"),
-                           tr("Calculation failed: %1").arg(QString::fromStdString(failure->message)));
+        dialogs_->critical(
+            this, tr("Error"),
+            tr("Calculation failed: %1").arg(QString::fromStdString(failure->message)));
         return;
     }
     if (!tables_window_) {
