@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fields/field_text.h"
+#include "fields/result_table.h"
 
 namespace ocravel {
 
@@ -511,55 +512,6 @@ using rows::RAIL_PROGRAM_ROWS;
 using rows::RAIL_ROWS;
 
 inline constexpr std::size_t INPUT_COUNT = all_inputs.size();
-
-namespace result {
-inline constexpr std::string_view EFFECTIVE_MAG = "Effective Magnification";
-inline constexpr std::string_view PHYSICAL_MAG = "Physical Magnification";
-inline constexpr std::string_view EXTENSION_MAG = "Extension-based Magnification (camera lens)";
-inline constexpr std::string_view TUBE_USED = "Tube/Projection Focal Used (mm)";
-inline constexpr std::string_view RAYNOX_REQUIRED = "Raynox Required Mount Extension (mm)";
-inline constexpr std::string_view RAYNOX_DELTA = "Raynox Extension Delta (mm)";
-inline constexpr std::string_view FOV_W_MM = "Field of View Width (mm)";
-inline constexpr std::string_view FOV_H_MM = "Field of View Height (mm)";
-inline constexpr std::string_view DIAG_MM = "Sensor Diagonal (mm)";
-inline constexpr std::string_view DIAG_UM = "Sensor Diagonal (\u03bcm)";
-inline constexpr std::string_view FOV_W_UM = "Field of View Width (\u03bcm)";
-inline constexpr std::string_view FOV_H_UM = "Field of View Height (\u03bcm)";
-inline constexpr std::string_view COVERAGE_W = "Pixel Coverage Width (px)";
-inline constexpr std::string_view COVERAGE_H = "Pixel Coverage Height (px)";
-inline constexpr std::string_view OBJECT_PIXEL = "Object Pixel Size (\u03bcm)";
-inline constexpr std::string_view WORKING_DISTANCE = "Working Distance (mm)";
-inline constexpr std::string_view DOF = "Depth of Field (mm)";
-inline constexpr std::string_view STEP_MM = "Macro Step Size (mm)";
-inline constexpr std::string_view STEP_UM = "Macro Step Size (\u03bcm)";
-inline constexpr std::string_view OBJECT_SCALE = "Object Scale (mm)";
-inline constexpr std::string_view STEPS = "Recommended Steps";
-}  // namespace result
-
-// Result rows in display order.
-inline constexpr std::array<std::string_view, 21> result_labels{
-    result::EFFECTIVE_MAG,
-    result::PHYSICAL_MAG,
-    result::EXTENSION_MAG,
-    result::TUBE_USED,
-    result::RAYNOX_REQUIRED,
-    result::RAYNOX_DELTA,
-    result::FOV_W_MM,
-    result::FOV_H_MM,
-    result::DIAG_MM,
-    result::DIAG_UM,
-    result::FOV_W_UM,
-    result::FOV_H_UM,
-    result::COVERAGE_W,
-    result::COVERAGE_H,
-    result::OBJECT_PIXEL,
-    result::WORKING_DISTANCE,
-    result::DOF,
-    result::STEP_MM,
-    result::STEP_UM,
-    result::OBJECT_SCALE,
-    result::STEPS,
-};
 
 // Texts of the window.
 namespace text {

@@ -172,25 +172,29 @@ std::optional<double> rail_step_count(double obj_scale_mm, const RailStep& step)
 
 namespace {
 
-std::optional<Rail> near_end_rail(std::string_view step_mm, std::string_view dof_mm,
-                                  std::string_view steps, const RailSetup& setup) {
-    if (!setup.rounded) {
-        return rail_from_shown(step_mm, dof_mm, steps);
-    }
-    const auto dof = nanometres_from_mm_text(dof_mm);
-    const double count = setup.rounded->steps;
-    if (!dof || !(count >= 0.0 && count < 9e18)) {
+std::optional<Rail> near_end_rail(const StackFigures& stack, const RailSetup& setup) {
+    if (!stack.dof_nm) {
         return std::nullopt;
     }
-    return rail_from_picometres(setup.rounded->step.step_pm(), *dof,
+    if (!setup.rounded) {
+        const auto steps = stack.steps ? whole_count(*stack.steps) : std::nullopt;
+        if (!stack.step_nm || !steps) {
+            return std::nullopt;
+        }
+        return rail_of(*stack.step_nm, *stack.dof_nm, *steps);
+    }
+    const double count = setup.rounded->steps;
+    if (!(count >= 0.0 && count < 9e18)) {
+        return std::nullopt;
+    }
+    return rail_from_picometres(setup.rounded->step.step_pm(), *stack.dof_nm,
                                 static_cast<std::int64_t>(count));
 }
 
 }  // namespace
 
-std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_mm,
-                                 std::string_view steps, const RailSetup& setup) {
-    auto rail = near_end_rail(step_mm, dof_mm, steps, setup);
+std::optional<Rail> planned_rail(const StackFigures& stack, const RailSetup& setup) {
+    auto rail = near_end_rail(stack, setup);
     if (rail && setup.rig.start == StackStart::Centred) {
         // One step more at most, and the positions only shrink: it fits wherever the rail did.
         return centred(*rail);

@@ -1,7 +1,7 @@
 #pragma once
 // What the rail does with a stack: its step rounded to whole motor increments, how long the
 // stack takes, and the G-code program that runs it on a GRBL or Marlin controller. Plain
-// values in: the rail's own settings and the texts the result rows show.
+// values in: the rail's own settings and the stack as the calculation settled it.
 
 #include <cstdint>
 #include <optional>
@@ -101,18 +101,10 @@ struct RailSetup {
     friend bool operator==(const RailSetup&, const RailSetup&) = default;
 };
 
-// The shots the rail runs, from the texts of "Macro Step Size (mm)", "Depth of Field (mm)" and
-// "Recommended Steps" when it has no increment, else from its rounded step and count; nothing
-// when they are not numbers or the positions do not fit in 64 bits.
-std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_mm,
-                                 std::string_view steps, const RailSetup& setup);
-
-// The same from the result rows themselves.
-template <typename Rows>
-std::optional<Rail> planned_rail(const Rows& rows, const RailSetup& setup) {
-    return planned_rail(text_of_row(rows, result::STEP_MM), text_of_row(rows, result::DOF),
-                        text_of_row(rows, result::STEPS), setup);
-}
+// The shots the rail runs: the stack's rounded step and count when the rail has no increment,
+// else its rail-rounded step and count; nothing without a step count or when the positions do
+// not fit in 64 bits.
+std::optional<Rail> planned_rail(const StackFigures& stack, const RailSetup& setup);
 
 // The backlash in whole nanometres; 0 without one, nothing when it does not fit.
 std::optional<std::int64_t> backlash_nm(const RailRig& rig);
