@@ -8,8 +8,8 @@
 namespace ocravel {
 
 void MagnificationCalculator::_on_pick(Field field) {
-    // A pick that runs nothing writes nothing: the writer would also take what is typed in
-    // "F-stop" or the register as committed (a wheel turns a drop-down without the focus).
+    // A pick that runs nothing writes nothing: the writer would also take what "F-stop" and
+    // the register hold as committed, which only their own commits may do.
     if (pick_handler(field) == PickHandler::None) {
         return;
     }
