@@ -21,7 +21,7 @@ double fstop_used(const CalcInputs& in) {
     return positive(in.rail_fstop) ? *in.rail_fstop : in.fstop;
 }
 
-bool closeup_is_tube_lens(const CalcInputs& in) {
+bool tube_closeup_as_tube_lens(const CalcInputs& in) {
     if (is_camera_lens(in.lens_type) || !tube_closeup_focal(in.tube_closeup)) {
         return false;
     }
@@ -74,7 +74,7 @@ Magnification magnification_step(const CalcInputs& in) {
         return m;
     }
     const double tube_custom = positive(in.tube_mm) ? *in.tube_mm : STD_TUBE_LEN;
-    const bool tube_closeup_as_tube = closeup_is_tube_lens(in);
+    const bool tube_closeup_as_tube = tube_closeup_as_tube_lens(in);
     const double tube_eff = tube_closeup_as_tube ? *tube_closeup_f : tube_custom;
     // The stated magnification holds for the objective's own design tube lens.
     m.m_phys = in.m_stated * (tube_eff / in.design_tube_mm);

@@ -26,7 +26,7 @@ Magnification magnification_step(const CalcInputs& in);
 
 // Objective mode: whether the Raynox takes the tube lens's place ("As Tube Lens", or "Auto"
 // with the tube input empty or 200).
-bool closeup_is_tube_lens(const CalcInputs& in);
+bool tube_closeup_as_tube_lens(const CalcInputs& in);
 
 struct FieldOfView {
     double fov_w_mm = 0.0;

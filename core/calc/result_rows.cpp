@@ -14,9 +14,9 @@ std::optional<double> result_value(const CalcResults& r, Result row) {
             return r.m_ext;
         case Result::TubeUsed:
             return r.tube_eff_mm;
-        case Result::TubeLensCloseupExtension:
+        case Result::TubeCloseupExtension:
             return r.tube_closeup_req_mm;
-        case Result::TubeLensCloseupDelta:
+        case Result::TubeCloseupDelta:
             return r.tube_closeup_delta_mm;
         case Result::FovWidthMm:
             return r.fov_w_mm;

@@ -172,10 +172,10 @@ CalcOutcome compute(const CalcInputs& in) {
                  unless_finite(result::EXTENSION_MAG, m.m_ext, extension),
                  unless_finite(result::PHYSICAL_MAG, m.m_phys, rig),
                  unless_finite(result::TUBE_USED, m.tube_eff_mm, {{Field::Tube, tube}}),
-                 unless_finite(result::RAYNOX_REQUIRED, m.tube_closeup_req_mm,
+                 unless_finite(result::TUBE_CLOSEUP_EXTENSION, m.tube_closeup_req_mm,
                                {{Field::MountRegister, m.register_mm}}),
                  unless_finite(
-                     result::RAYNOX_DELTA, m.tube_closeup_delta_mm,
+                     result::TUBE_CLOSEUP_DELTA, m.tube_closeup_delta_mm,
                      {{Field::Extension, in.ext_mm}, {Field::MountRegister, m.register_mm}}),
              }) {
             if (failure) {

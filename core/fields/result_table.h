@@ -14,8 +14,8 @@ inline constexpr std::string_view EFFECTIVE_MAG = "Effective Magnification";
 inline constexpr std::string_view PHYSICAL_MAG = "Physical Magnification";
 inline constexpr std::string_view EXTENSION_MAG = "Extension-based Magnification (camera lens)";
 inline constexpr std::string_view TUBE_USED = "Tube/Projection Focal Used (mm)";
-inline constexpr std::string_view RAYNOX_REQUIRED = "Raynox Required Mount Extension (mm)";
-inline constexpr std::string_view RAYNOX_DELTA = "Raynox Extension Delta (mm)";
+inline constexpr std::string_view TUBE_CLOSEUP_EXTENSION = "Raynox Required Mount Extension (mm)";
+inline constexpr std::string_view TUBE_CLOSEUP_DELTA = "Raynox Extension Delta (mm)";
 inline constexpr std::string_view FOV_W_MM = "Field of View Width (mm)";
 inline constexpr std::string_view FOV_H_MM = "Field of View Height (mm)";
 inline constexpr std::string_view DIAG_MM = "Sensor Diagonal (mm)";
@@ -39,8 +39,8 @@ enum class Result : std::uint8_t {
     PhysicalMag,
     ExtensionMag,
     TubeUsed,
-    TubeLensCloseupExtension,  // where the close-up lens used as tube lens wants the mount
-    TubeLensCloseupDelta,      // ... and how far the extension is from it
+    TubeCloseupExtension,  // where the close-up lens used as tube lens wants the mount
+    TubeCloseupDelta,      // ... and how far the extension is from it
     FovWidthMm,
     FovHeightMm,
     DiagonalMm,
@@ -78,8 +78,8 @@ inline constexpr std::array RESULT_ROWS{
     ResultRow{Result::PhysicalMag, result::PHYSICAL_MAG, 4, Shown::Fixed},
     ResultRow{Result::ExtensionMag, result::EXTENSION_MAG, 4, Shown::Fixed},
     ResultRow{Result::TubeUsed, result::TUBE_USED, 2, Shown::Fixed},
-    ResultRow{Result::TubeLensCloseupExtension, result::RAYNOX_REQUIRED, 2, Shown::Fixed},
-    ResultRow{Result::TubeLensCloseupDelta, result::RAYNOX_DELTA, 2, Shown::Signed},
+    ResultRow{Result::TubeCloseupExtension, result::TUBE_CLOSEUP_EXTENSION, 2, Shown::Fixed},
+    ResultRow{Result::TubeCloseupDelta, result::TUBE_CLOSEUP_DELTA, 2, Shown::Signed},
     ResultRow{Result::FovWidthMm, result::FOV_W_MM, 4, Shown::Fixed},
     ResultRow{Result::FovHeightMm, result::FOV_H_MM, 4, Shown::Fixed},
     ResultRow{Result::DiagonalMm, result::DIAG_MM, 4, Shown::Fixed},

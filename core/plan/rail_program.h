@@ -3,6 +3,7 @@
 // stack takes, and the G-code program that runs it on a GRBL or Marlin controller. Plain
 // values in: the rail's own settings and the stack as the calculation settled it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "fields/field_tables.h"
 #include "fields/plain_text.h"
 #include "plan/shot_positions.h"
+#include "plan/shutter_line.h"
 #include "plan/tile_grid.h"
 
 namespace ocravel {
@@ -38,13 +40,6 @@ struct RailRig {
     friend bool operator==(const RailRig&, const RailRig&) = default;
 };
 
-// What is wrong with a shutter line, if anything. A shutter line is written at every shot, so
-// it may only switch something: one M-code with parameters among P, S, Q, L, T, I, J, R, D, B
-// and C (letters either case, words with or without spaces), or nothing at all. A move, a
-// feed, a mode change, a line number, a `$` or `%` line or a comment would change the
-// program; M0, M1, M2, M30 and M60 would stop or end it.
-enum class ShutterLineProblem { NotAnMCode, EndsProgram };
-std::optional<ShutterLineProblem> shutter_line_problem(std::string_view line);
 
 // A speed or any of the times given: the stack can be timed.
 bool is_timed(const RailRig& rig);
