@@ -37,8 +37,9 @@ TEST_F(RigModesTest, StartsInTheObjectiveState) {
     for (const auto name : {label::FSTOP, label::RAIL_FSTOP, label::FOCAL}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
-    for (const auto name : {label::NA, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE, label::CAMERA_MOUNT,
-                            label::TUBE, label::MOUNT_REGISTER, label::LENS_TYPE}) {
+    for (const auto name :
+         {label::NA, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE, label::CAMERA_MOUNT, label::TUBE,
+          label::MOUNT_REGISTER, label::LENS_TYPE}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
 }
@@ -220,8 +221,8 @@ TEST_F(RigModesTest, EachDropDownsPickRunsItsHandlerOrNothing) {
     const Case cases[] = {
         {label::LENS_TYPE, "Microscope Objective (Infinity)", "161.83"},
         {label::NA, "0.40", "161.83"},
-        {label::RAYNOX_LENS, "DCR-150", "161.83"},
-        {label::RAYNOX_USE, "As Tube Lens", "161.83"},
+        {label::TUBE_CLOSEUP, "DCR-150", "161.83"},
+        {label::TUBE_CLOSEUP_USE, "As Tube Lens", "161.83"},
         {label::CAMERA_MOUNT, "Nikon F", "161.83"},
         {label::SENSOR_COLOUR, "Monochrome", "161.83"},
         {label::GCODE_DIALECT, "Marlin", "161.6"},
