@@ -261,8 +261,9 @@ inline constexpr std::array all_inputs{
             UseRule::Extension),
     used_by(enabled_in(text_field(FStop, label::FSTOP, "", LenientReal, "4"), RIG_CAMERA),
             UseRule::FStop),
-    used_by(reads_after(objective_only(editable(drop_down(NA, label::NA, 1, choices::NA, 12, Aperture))),
-                        Immersion),
+    used_by(reads_after(
+                objective_only(editable(drop_down(NA, label::NA, 1, choices::NA, 12, Aperture))),
+                Immersion),
             UseRule::ObjectiveOnly),
     used_by(enabled_in(text_field(Tube, label::TUBE, "200", TextAndReal), RIG_INFINITY),
             UseRule::Tube),
@@ -294,9 +295,10 @@ inline constexpr std::array all_inputs{
     added_later(infinity_only(
         objective_only(text_field(DesignTube, label::DESIGN_TUBE, "200", Positive, "200")))),
     added_later(objective_only(text_field(FieldNumber, label::FIELD_NUMBER, "", LenientReal))),
-    added_later(reads_after(
-        camera_only(empty_means(text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), "none")),
-        Focal)),
+    added_later(
+        reads_after(camera_only(empty_means(
+                        text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), "none")),
+                    Focal)),
     added_later(camera_only(empty_means(
         text_field(Teleconverter, label::TELECONVERTER, "", OptionalPositive), "none"))),
     added_later(camera_only(empty_means(
@@ -308,14 +310,14 @@ inline constexpr std::array all_inputs{
     added_later(text_field(RailIncrement, label::RAIL_INCREMENT, "", AboveZero)),
     added_later(
         within(text_field(Backlash, label::BACKLASH, "", NonNegative), 0.0, RAIL_TRAVEL_MAX_MM)),
-    added_later(within(text_field(RailSpeed, label::RAIL_SPEED, "", AboveZero),
-                            RAIL_SPEED_MIN_MM_S, RAIL_SPEED_MAX_MM_S)),
+    added_later(within(text_field(RailSpeed, label::RAIL_SPEED, "", AboveZero), RAIL_SPEED_MIN_MM_S,
+                       RAIL_SPEED_MAX_MM_S)),
     added_later(
         within(text_field(SettleTime, label::SETTLE_TIME, "", NonNegative), 0.0, RAIL_WAIT_MAX_S)),
     added_later(within(text_field(ExposureTime, label::EXPOSURE_TIME, "", NonNegative), 0.0,
-                            RAIL_WAIT_MAX_S)),
+                       RAIL_WAIT_MAX_S)),
     added_later(within(text_field(ShotInterval, label::SHOT_INTERVAL, "", NonNegative), 0.0,
-                            RAIL_WAIT_MAX_S)),
+                       RAIL_WAIT_MAX_S)),
     added_later(drop_down(GcodeDialect, label::GCODE_DIALECT, 0, choices::GCODE_DIALECT, 10)),
     added_later(drop_down(RailAxis, label::RAIL_AXIS, 0, choices::RAIL_AXIS, 4)),
     added_later(text_field(ShutterOn, label::SHUTTER_ON, "M8", Line)),
@@ -326,26 +328,24 @@ inline constexpr std::array all_inputs{
     added_later(objective_only(
         empty_means(text_field(Immersion, label::IMMERSION, "", Medium), "air (1.000)"))),
     added_later(text_field(TargetFieldWidth, label::TARGET_FIELD, "", OptionalPositive)),
-    added_later(used_by(
-        camera_only(empty_means(
-            text_field(CloseUpSpacing, label::CLOSE_UP_SPACING, "", OptionalNonNegative), "in contact")),
-        UseRule::CloseUpSpacing)),
-    added_later(used_by(
-        camera_only(text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION, "", OptionalPositive)),
-        UseRule::LensMaxMagnification)),
+    added_later(used_by(camera_only(empty_means(text_field(CloseUpSpacing, label::CLOSE_UP_SPACING,
+                                                           "", OptionalNonNegative),
+                                                "in contact")),
+                        UseRule::CloseUpSpacing)),
+    added_later(used_by(camera_only(text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION,
+                                               "", OptionalPositive)),
+                        UseRule::LensMaxMagnification)),
     added_later(empty_means(text_field(Wavelength, label::WAVELENGTH, "", WavelengthNm), "550")),
     added_later(drop_down(SensorColour, label::SENSOR_COLOUR, 0, choices::SENSOR_COLOUR, 12)),
     added_later(within(text_field(SubjectWidth, label::SUBJECT_WIDTH, "", AboveZero), 0.0,
-                            RAIL_TRAVEL_MAX_MM)),
+                       RAIL_TRAVEL_MAX_MM)),
     added_later(within(text_field(SubjectHeight, label::SUBJECT_HEIGHT, "", AboveZero), 0.0,
-                            RAIL_TRAVEL_MAX_MM)),
-    added_later(
-        empty_means(within(text_field(TileOverlap, label::TILE_OVERLAP, "20", NonNegative),
-                                0.0, TILE_OVERLAP_MAX_PCT),
-                         "20")),
+                       RAIL_TRAVEL_MAX_MM)),
+    added_later(empty_means(within(text_field(TileOverlap, label::TILE_OVERLAP, "20", NonNegative),
+                                   0.0, TILE_OVERLAP_MAX_PCT),
+                            "20")),
     added_later(drop_down(StackStart, label::STACK_START, 0, choices::STACK_START, 10)),
-    added_later(
-        drop_down(RailDirection, label::RAIL_DIRECTION, 0, choices::RAIL_DIRECTION, 10)),
+    added_later(drop_down(RailDirection, label::RAIL_DIRECTION, 0, choices::RAIL_DIRECTION, 10)),
 };
 }  // namespace rows
 using rows::all_inputs;
