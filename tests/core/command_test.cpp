@@ -205,8 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                     document_of(fixtures::camera_form()),
                     0,
                     {"magnification,f2,f2.8,f4,f5.6,f8,f11,f16,f22,f32" + EOL + "0.5,",
-                     EOL + "1,0.067520,0.094528,0.135040,0.189056,0.270080,0.371360,0.540160,"
-                           "0.742720,1.080320" + EOL},
+                     EOL +
+                         "1,0.067520,0.094528,0.135040,0.189056,0.270080,0.371360,0.540160,"
+                         "0.742720,1.080320" +
+                         EOL},
                     ""},
         CommandCase{"table_of_objective_profile",
                     {"--table", "{file}"},
@@ -228,13 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                     64,
                     {},
                     "Usage:"},
-        CommandCase{"help",
-                    {"--help"},
-                    "",
-                    0,
-                    {"Usage: ocravel [OPTIONS]", "--results PROFILE", "--plan PROFILE",
-                     "--table PROFILE"},
-                    ""},
+        CommandCase{
+            "help",
+            {"--help"},
+            "",
+            0,
+            {"Usage: ocravel [OPTIONS]", "--results PROFILE", "--plan PROFILE", "--table PROFILE"},
+            ""},
         CommandCase{"version", {"--version"}, "", 0, {"Ocravel "}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
