@@ -77,6 +77,7 @@ class QScrollArea;
 namespace ocravel {
 
 class ChartWindow;
+class TablesWindow;
 class LibraryPickers;
 class PaneScrollArea;
 class ResultLabel;
@@ -175,6 +176,11 @@ public:
     // --- Chart (ui/magnification_calculator_chart.cpp, ui/chart_window.h) ------------------------
     void show_chart();
 
+    // --- Tables (ui/magnification_calculator_tables.cpp, ui/tables_window.h) ---------------------
+    // "Tables…": the bench tables of the form as it stands, or its calculation's failure.
+    void show_tables();
+    [[nodiscard]] TablesWindow* tables_window() const { return tables_window_; }
+
     [[nodiscard]] QWidget* splash() const { return splash_; }
 
     // What F1 shows: the keys, then every input with its help.
@@ -269,6 +275,8 @@ private:
     std::optional<QString> typed_choice_committed_;  // the NA text whose commit has been handled
     std::optional<CalcResults> calculated_results_;  // the chart draws them
     ChartWindow* chart_ = nullptr;                   // made on first use
+    TablesWindow* tables_window_ = nullptr;          // made on first use
+    void _refresh_tables(const FormState& form);     // after a Calculate, once it is open
     LibraryPickers* library_pickers_ = nullptr;      // "Objective", "Camera Body"
 
     // Inputs the next Calculate leaves unread are dimmed, with the reason in their tooltip and

@@ -38,6 +38,7 @@ void MagnificationCalculator::calculate() {
     if (chart_) {
         chart_->show_results(results);
     }
+    _refresh_tables(form);
     _show_advice(lines);
 }
 

@@ -34,6 +34,7 @@
 #include "profile/recent_files.h"
 #include "qt_text.h"
 #include "result_label.h"
+#include "tables/bench_tables.h"
 
 namespace ocravel {
 namespace {
@@ -59,6 +60,7 @@ constexpr Pad RESULT_CAPTION_PAD = pad(5, 1);
 constexpr Pad RESULT_VALUE_PAD = {10, 0, 0, 0};
 constexpr Pad BUTTON_ROW_PAD = pad(0, 8);
 constexpr Pad BUTTON_PAD = pad(4, 0);
+constexpr Pad BUTTON_UNDER_PAD = {4, 4, 4, 0};  // a button under another one
 constexpr int RESULT_WIDTH_CHARS = 14;
 // What the scrolling panes keep in view however short the window gets.
 constexpr int LEAST_INPUT_ROWS = 4;
@@ -401,6 +403,10 @@ constexpr ButtonEntry BUTTONS[] = {
     {PLAN_BUTTON, "Save Step &Plan", &MagnificationCalculator::save_step_plan, {}},
     {GCODE_BUTTON, "Save &G-code\u2026", &MagnificationCalculator::save_gcode, {}},
     {chart_text::BUTTON, "C&hart", &MagnificationCalculator::show_chart, {}},
+    {TABLES_BUTTON,
+     QT_TRANSLATE_NOOP("MagnificationCalculator", "&Tables\u2026"),
+     &MagnificationCalculator::show_tables,
+     {}},
 };
 static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const ButtonEntry& b) {
     return is_caption_with_mnemonic(b.shown, b.name);
@@ -414,7 +420,8 @@ QWidget* MagnificationCalculator::_build_button_row() {
     buttons_.clear();
     int column = 0;
     for (const auto& entry : BUTTONS) {
-        auto* button = new QPushButton(qs(entry.shown), row);
+        // Without a translation loaded the caption stays as written.
+        auto* button = new QPushButton(tr(std::string(entry.shown).c_str()), row);
         button->setAccessibleName(qs(entry.name));
         button->setObjectName(qs(entry.name));
         // Outside a dialog Enter on a focused button does nothing unless it is auto-default.
@@ -427,7 +434,13 @@ QWidget* MagnificationCalculator::_build_button_row() {
             auto* shortcut = new QShortcut(QKeySequence(entry.shortcut), this);
             connect(shortcut, &QShortcut::activated, this, entry.action);
         }
-        place(grid, button, 0, column++, BUTTON_PAD, CENTRED);
+        if (entry.name == TABLES_BUTTON) {
+            // Under "Chart": one more button in the row would widen the window past a
+            // 1280-pixel laptop screen.
+            place(grid, button, 1, column - 1, BUTTON_UNDER_PAD, CENTRED);
+        } else {
+            place(grid, button, 0, column++, BUTTON_PAD, CENTRED);
+        }
         buttons_.push_back(button);
         if (entry.name == text::LOAD_PROFILE) {
             // The recent profiles sit beside Load Profile, as a menu of their own.

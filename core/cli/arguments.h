@@ -18,7 +18,8 @@ inline constexpr std::string_view NO_DISPLAY_MESSAGE =
 
 // The usage a usage error ends with.
 inline constexpr std::string_view WINDOW_USAGE =
-    "Usage: ocravel [PROFILE] | --results PROFILE | --plan PROFILE | --help | --version";
+    "Usage: ocravel [PROFILE] | --results PROFILE | --plan PROFILE | --table PROFILE | --help | "
+    "--version";
 
 enum class Launch { Command, Window, Usage };
 

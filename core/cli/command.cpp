@@ -20,6 +20,7 @@
 #include "profile/profile_file.h"
 #include "profile/profile_json.h"
 #include "report/results_text.h"
+#include "tables/bench_tables.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -34,8 +35,8 @@
 namespace ocravel {
 namespace {
 
-constexpr std::array<std::string_view, 7> COMMAND_ARGUMENTS{"--results", "--plan", "--gcode",  "-h",
-                                                            "--help",    "-v",     "--version"};
+constexpr std::array<std::string_view, 8> COMMAND_ARGUMENTS{
+    "--results", "--plan", "--gcode", "--table", "-h", "--help", "-v", "--version"};
 
 // A profile applied to a freshly started form, or why it cannot be; what it passed over.
 struct Loaded {
@@ -58,7 +59,7 @@ Loaded load(const std::string& path) {
     return loaded;
 }
 
-enum class Document { Results, Plan, Gcode };
+enum class Document { Results, Plan, Gcode, Table };
 
 // Load Profile, Calculate, then what "Save Results", "Save Step Plan" or "Save G-code…"
 // would write.
@@ -72,6 +73,15 @@ int print_document(Document document, const std::string& path, std::ostream& out
     if (!loaded.ignored.empty()) {  // a warning: the exit status stays the command's own
         err << "Warning: the profile " << quoted_path(path) << ": "
             << ignored_sentence(loaded.ignored) << '\n';
+    }
+    if (document == Document::Table) {
+        const auto tables = bench_tables(*loaded.form);
+        if (const auto* failure = std::get_if<CalcFailure>(&tables)) {
+            err << "Calculation failed: " << failure->message << '\n';
+            return EXIT_CALCULATION_FAILED;
+        }
+        out << rig_table_csv(std::get<BenchTables>(tables), PLATFORM_LINE_ENDING);
+        return 0;
     }
     const CalcOutcome outcome = run_calculation(read_calc_inputs(*loaded.form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
@@ -185,6 +195,15 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
         ->type_name("PROFILE")
         ->excludes("--results")
         ->excludes("--plan");
+    std::string table_path;
+    app.add_option("--table", table_path,
+                   "print the table \"Tables\u2026\" shows for PROFILE's rig, as CSV: a camera "
+                   "lens's depth of field in mm by magnification and f-number, or the "
+                   "objectives' depth of field, step, exposures and resolution")
+        ->type_name("PROFILE")
+        ->excludes("--results")
+        ->excludes("--plan")
+        ->excludes("--gcode");
 
     // CLI11 wants the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -201,7 +220,10 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
     }
     // Given, but empty ("--plan=", or a script's unset variable): no file can have that name.
     const std::pair<std::string_view, const std::string*> commands[] = {
-        {"--results", &results_path}, {"--plan", &plan_path}, {"--gcode", &gcode_path}};
+        {"--results", &results_path},
+        {"--plan", &plan_path},
+        {"--gcode", &gcode_path},
+        {"--table", &table_path}};
     for (const auto& [name, path] : commands) {
         if (app.count(std::string(name)) > 0 && path->empty()) {
             return usage_error(app, program, std::string(name) + ": the file name is empty", err);
@@ -213,10 +235,13 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
     if (!gcode_path.empty()) {
         return print_document(Document::Gcode, gcode_path, out, err);
     }
+    if (!table_path.empty()) {
+        return print_document(Document::Table, table_path, out, err);
+    }
     if (results_path.empty()) {
         return usage_error(app, program,
-                           "nothing to do: give --results PROFILE, --plan PROFILE or --gcode "
-                           "PROFILE",
+                           "nothing to do: give --results PROFILE, --plan PROFILE, --gcode "
+                           "PROFILE or --table PROFILE",
                            err);
     }
     return print_document(Document::Results, results_path, out, err);

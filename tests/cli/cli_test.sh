@@ -170,8 +170,16 @@ if [[ $(wc -l <"$work/err") -ne 1 ]]; then
     failed=$((failed + 1))
 fi
 
+# The bench tables as CSV: the camera lens's depth of field by magnification and f-number, or
+# the objectives with the rig's own first.
+check table_of_camera_lens 0 '^1,0.067520,0.094528,0.135040,0.189056,0.270080,0.371360,0.540160,0.742720,1.080320$' '' \
+    --table "$work/camera.json"
+check table_header_of_camera_lens 0 '^magnification,f2,f2.8,f4,f5.6,f8,f11,f16,f22,f32$' '' --table "$work/camera.json"
+check table_of_objectives 0 '^This rig (10.4167×),0.25,0.012041,0.008429,357,1.342$' '' --table "$work/startup.json"
+check table_of_failing_profile 1 '' 'Calculation failed: ' --table "$work/failing.json"
+
 # A full disk: every command says so in one line on standard error and exits 74.
-for command in --results --plan --gcode --help --version; do
+for command in --results --plan --gcode --table --help --version; do
     args=("$command")
     [[ $command == --help || $command == --version ]] || args+=("$work/startup.json")
     timeout 20 "$program" "${args[@]}" >/dev/full 2>"$work/err"

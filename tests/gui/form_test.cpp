@@ -129,14 +129,18 @@ TEST_F(FormTest, InputsAreAnnouncedByTheirCaptions) {
 TEST_F(FormTest, ButtonsInTheirOrderAndCalculateIsLightGrey) {
     QStringList names;
     auto buttons = window->findChildren<QPushButton*>();
+    // Left to right, and top to bottom where two share a column ("Tables…" under "Chart").
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
-        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+        const QPoint pa = a->mapTo(a->window(), QPoint());
+        const QPoint pb = b->mapTo(b->window(), QPoint());
+        return std::pair(pa.x(), pa.y()) < std::pair(pb.x(), pb.y());
     });
     for (const QPushButton* button : buttons) {
         names << button->text();
     }
-    EXPECT_EQ(names, QStringList({"&Load Profile", "&Save Profile", "&Calculate", "Save &Results",
-                                  "Save Step &Plan", "Save &G-code\u2026", "C&hart"}));
+    EXPECT_EQ(names,
+              QStringList({"&Load Profile", "&Save Profile", "&Calculate", "Save &Results",
+                           "Save Step &Plan", "Save &G-code\u2026", "C&hart", "&Tables\u2026"}));
     const auto* calculate = window->findChild<QPushButton*>("Calculate");
     EXPECT_TRUE(calculate->styleSheet().contains("#d3d3d3"));
 }

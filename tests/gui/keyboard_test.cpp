@@ -158,6 +158,7 @@ const std::vector<std::string> AFTER_THE_RIG{
     "Save Step Plan",
     "Save G-code\u2026",
     "Chart",
+    "Tables\u2026",
     "advice",
 };
 
