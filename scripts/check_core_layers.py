@@ -23,7 +23,8 @@ LAYERS = [
     ("library", ["fields", "form", "calc"]),
     ("report", ["fields", "form", "calc"]),
     ("chart", ["fields", "calc", "plan"]),
-    ("cli", ["fields", "form", "calc", "profile", "report", "plan"]),
+    ("rig", ["fields", "optics", "form", "calc", "library", "profile"]),
+    ("cli", ["fields", "form", "calc", "profile", "report", "plan", "rig"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "rig/rig_search.h"
 #include "calc/advice.h"
 #include "calc/hints.h"
 #include "chart/chart_text.h"
@@ -413,6 +414,8 @@ constexpr ButtonEntry BUTTONS[] = {
     {PLAN_BUTTON, "Save Step &Plan", &MagnificationCalculator::save_step_plan, {}},
     {GCODE_BUTTON, "Save &G-code\u2026", &MagnificationCalculator::save_gcode, {}},
     {chart_text::BUTTON, "C&hart", &MagnificationCalculator::show_chart, {}},
+    {FIND_RIG_BUTTON, "&Find a Rig\u2026", &MagnificationCalculator::show_find_rig, {}},
+    {MY_GEAR_BUTTON, "&My Gear\u2026", &MagnificationCalculator::show_my_gear, {}},
 };
 static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const ButtonEntry& b) {
     return is_caption_with_mnemonic(b.shown, b.name);

@@ -74,6 +74,8 @@ enum class Field : std::uint8_t {
     StackStart,
     // Which way the rail moves through the stack.
     RailDirection,
+    // How far a rig's field may be from the target's for "Find a Rig" to list it.
+    TargetTolerance,
 };
 
 constexpr std::size_t index_of(Field field) {
@@ -235,6 +237,7 @@ inline constexpr std::string_view IMAGE_DISTANCE = "Objective Image Distance (mm
 inline constexpr std::string_view PARFOCAL = "Parfocal Distance (mm)";
 inline constexpr std::string_view IMMERSION = "Immersion Index (n)";
 inline constexpr std::string_view TARGET_FIELD = "Target Field Width (mm)";
+inline constexpr std::string_view TARGET_TOLERANCE = "Target Tolerance (%)";
 inline constexpr std::string_view CLOSE_UP_SPACING = "Close-up Lens Spacing (mm)";
 inline constexpr std::string_view LENS_MAX_MAGNIFICATION = "Lens Max Magnification";
 inline constexpr std::string_view WAVELENGTH = "Wavelength (nm)";
@@ -311,6 +314,9 @@ inline constexpr double RAIL_SPEED_MIN_MM_S = 0.000001;
 inline constexpr double RAIL_SPEED_MAX_MM_S = 1000.0;
 inline constexpr double RAIL_WAIT_MAX_S = 86400.0;
 inline constexpr double RAIL_TRAVEL_MAX_MM = 10000.0;
+// A rig whose field is twice the target's, or nothing, fits no subject that asked for it.
+inline constexpr double TARGET_TOLERANCE_MAX_PCT = 100.0;
+inline constexpr double TARGET_TOLERANCE_INITIAL_PCT = 10.0;
 // Tiles that overlap by more than this are nearly the same picture.
 inline constexpr double TILE_OVERLAP_MAX_PCT = 95.0;
 
@@ -458,12 +464,17 @@ inline constexpr std::array all_inputs{
     added_later(rail(drop_down(StackStart, label::STACK_START, 0, choices::STACK_START, 10))),
     added_later(
         rail(drop_down(RailDirection, label::RAIL_DIRECTION, 0, choices::RAIL_DIRECTION, 10))),
+    added_later(empty_means(
+        within(text_field(TargetTolerance, label::TARGET_TOLERANCE, "10", NonNegative), 0.0,
+               TARGET_TOLERANCE_MAX_PCT),
+        "10")),
 };
 
 // On screen each input sits with the rows of its concern.
 inline constexpr std::array MAGNIFICATION_ROWS{
     LensType,
     TargetFieldWidth,
+    TargetTolerance,
     Magnification,
     Focal,
     LensMaxMagnification,
