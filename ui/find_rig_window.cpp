@@ -51,8 +51,9 @@ QString fixed_or_empty(std::optional<double> value, int decimals) {
 
 }  // namespace
 
-FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, QWidget* parent)
-    : QWidget(parent, Qt::Window), use_(std::move(use)) {
+FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use,
+                             std::function<void()> open_gear, QWidget* parent)
+    : QWidget(parent, Qt::Window), use_(std::move(use)), open_gear_(std::move(open_gear)) {
     setObjectName(QStringLiteral("find_rig"));
     setWindowTitle(tr("Ocravel \u2013 Find a Rig"));
     auto* grid = new QGridLayout(this);
@@ -60,11 +61,11 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, QWidget* paren
     summary_->setObjectName(QStringLiteral("find_rig_summary"));
     summary_->setTextFormat(Qt::PlainText);  // gear names are the user's text
     summary_->setWordWrap(true);
-    grid->addWidget(summary_, 0, 0, 1, 4);
+    grid->addWidget(summary_, 0, 0, 1, 5);
     models_ = new QLabel(this);
     models_->setTextFormat(Qt::PlainText);
     models_->setWordWrap(true);
-    grid->addWidget(models_, 1, 0, 1, 4);
+    grid->addWidget(models_, 1, 0, 1, 5);
 
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("find_rig_table"));
@@ -93,7 +94,7 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, QWidget* paren
     table_->setAccessibleName(tr("Rigs"));
     // Enter on a row (or a double click) uses it.
     connect(table_, &QTableWidget::activated, this, [this](const QModelIndex&) { use_current(); });
-    grid->addWidget(table_, 2, 0, 1, 4);
+    grid->addWidget(table_, 2, 0, 1, 5);
 
     auto* sort_label = new QLabel(tr("&Sort by:"), this);
     sort_ = new QComboBox(this);
@@ -114,16 +115,22 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, QWidget* paren
     use_button_->setAutoDefault(true);
     connect(use_button_, &QPushButton::clicked, this, &FindRigWindow::use_current);
     grid->addWidget(use_button_, 3, 2);
+    auto* gear = new QPushButton(tr("My &Gear\u2026"), this);
+    gear->setObjectName(QStringLiteral("find_rig_gear"));
+    gear->setAutoDefault(true);
+    connect(gear, &QPushButton::clicked, this, [this] { open_gear_(); });
+    grid->addWidget(gear, 3, 3);
     auto* close = new QPushButton(tr("Close"), this);
     close->setAutoDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    grid->addWidget(close, 3, 3);
+    grid->addWidget(close, 3, 4);
     grid->setColumnStretch(1, 1);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     setTabOrder(table_, sort_);
     setTabOrder(sort_, use_button_);
-    setTabOrder(use_button_, close);
+    setTabOrder(use_button_, gear);
+    setTabOrder(gear, close);
 }
 
 void FindRigWindow::show_search(const RigSearch& search, DofModel camera_model) {
@@ -131,13 +138,12 @@ void FindRigWindow::show_search(const RigSearch& search, DofModel camera_model) 
     table_->setSortingEnabled(false);
     table_->clearContents();
     table_->setRowCount(static_cast<int>(search.rows.size()));
-    QString summary =
-        tr("Target: a field %1 mm wide, within %2 %. Tried %n rig(s); ", nullptr,
-           static_cast<int>(search.tried))
-            .arg(qs(format_fixed(search.target_width_mm, 4)),
-                 qs(format_shortest_plain(search.tolerance_pct)));
+    QString summary = tr("Target: a field %1 mm wide, within %2 %. Tried %3 rigs; ")
+                          .arg(qs(format_fixed(search.target_width_mm, 4)),
+                               qs(format_shortest_plain(search.tolerance_pct)))
+                          .arg(search.tried);
     summary += search.rows.empty() ? tr("none reaches the target.")
-                                   : tr("%n listed.", nullptr, static_cast<int>(search.rows.size()));
+                                   : tr("%1 listed.").arg(search.rows.size());
     if (!search.skipped.empty()) {
         QStringList names;
         for (const std::string& name : search.skipped) {

@@ -20,8 +20,10 @@ class FindRigWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // `use` writes a rig into the form and calculates. `parent` is the main window.
-    FindRigWindow(std::function<void(const Rig&)> use, QWidget* parent);
+    // `use` writes a rig into the form and calculates; `open_gear` shows "My Gear", whose
+    // changes search again. `parent` is the main window.
+    FindRigWindow(std::function<void(const Rig&)> use, std::function<void()> open_gear,
+                  QWidget* parent);
 
     void show_search(const RigSearch& search, DofModel camera_model);
     void show_failure(const QString& reason);
@@ -43,6 +45,7 @@ public:
 
 private:
     std::function<void(const Rig&)> use_;
+    std::function<void()> open_gear_;
     std::vector<Rig> rigs_;
     QLabel* summary_ = nullptr;
     QLabel* models_ = nullptr;

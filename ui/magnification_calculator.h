@@ -174,11 +174,16 @@ public:
 
     // --- Find a Rig, My Gear (ui/magnification_calculator_find_rig.cpp, core/rig/) ---------------
     void show_find_rig();
-    void show_my_gear();
+    void show_my_gear();  // from Find a Rig
     // "Use" in Find a Rig: the rig written into the form as a pick writes it, then Calculate.
     void use_found_rig(const Rig& rig);
     [[nodiscard]] FindRigWindow* find_rig_window() const { return find_rig_; }
     [[nodiscard]] GearWindow* gear_window() const { return my_gear_; }
+
+private:
+    void _search_rigs();  // the search on the form as it stands, into the window
+
+public:
 
     [[nodiscard]] QWidget* splash() const { return splash_; }
 

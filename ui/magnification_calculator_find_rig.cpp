@@ -13,8 +13,14 @@ namespace ocravel {
 
 void MagnificationCalculator::show_find_rig() {
     if (!find_rig_) {
-        find_rig_ = new FindRigWindow([this](const Rig& rig) { use_found_rig(rig); }, this);
+        find_rig_ = new FindRigWindow([this](const Rig& rig) { use_found_rig(rig); },
+                                      [this] { show_my_gear(); }, this);
     }
+    _search_rigs();
+    find_rig_->open();
+}
+
+void MagnificationCalculator::_search_rigs() {
     const FormState form = _snapshot();
     const auto found = find_rigs(form, gear_->gear());
     if (const auto* failure = std::get_if<SearchFailure>(&found)) {
@@ -23,7 +29,6 @@ void MagnificationCalculator::show_find_rig() {
         find_rig_->show_search(std::get<RigSearch>(found),
                                static_cast<DofModel>(form[Field::DofModel].index));
     }
-    find_rig_->open();
 }
 
 void MagnificationCalculator::use_found_rig(const Rig& rig) {
@@ -38,6 +43,10 @@ void MagnificationCalculator::show_my_gear() {
             [this] {
                 if (library_pickers_) {
                     library_pickers_->gear_changed();
+                }
+                // The rigs shown are of the gear as it was.
+                if (find_rig_ && find_rig_->isVisible()) {
+                    _search_rigs();
                 }
             },
             this);

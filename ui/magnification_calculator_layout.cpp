@@ -415,7 +415,6 @@ constexpr ButtonEntry BUTTONS[] = {
     {GCODE_BUTTON, "Save &G-code\u2026", &MagnificationCalculator::save_gcode, {}},
     {chart_text::BUTTON, "C&hart", &MagnificationCalculator::show_chart, {}},
     {FIND_RIG_BUTTON, "&Find a Rig\u2026", &MagnificationCalculator::show_find_rig, {}},
-    {MY_GEAR_BUTTON, "&My Gear\u2026", &MagnificationCalculator::show_my_gear, {}},
 };
 static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const ButtonEntry& b) {
     return is_caption_with_mnemonic(b.shown, b.name);
@@ -425,11 +424,24 @@ static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const Butto
 
 QWidget* MagnificationCalculator::_build_button_row() {
     auto* row = new QWidget(this);
-    auto* grid = bare_grid(row);
+    auto* lines = bare_grid(row);
     buttons_.clear();
+    // Two lines, each centred: one line of every button is wider than the left column on a
+    // 1280 px screen. The plan, the rail's program, the chart and the search go below.
+    QGridLayout* grid = nullptr;
     int column = 0;
+    int line_row = 0;
+    const auto new_line = [&] {
+        auto* line = new QWidget(row);
+        grid = bare_grid(line);
+        place(lines, line, line_row++, 0, pad(0, 0), CENTRED);
+        column = 0;
+    };
     for (const auto& entry : BUTTONS) {
-        auto* button = new QPushButton(qs(entry.shown), row);
+        if (grid == nullptr || entry.name == PLAN_BUTTON) {
+            new_line();
+        }
+        auto* button = new QPushButton(qs(entry.shown), grid->parentWidget());
         button->setAccessibleName(qs(entry.name));
         button->setObjectName(qs(entry.name));
         // Outside a dialog Enter on a focused button does nothing unless it is auto-default.
@@ -446,7 +458,7 @@ QWidget* MagnificationCalculator::_build_button_row() {
         buttons_.push_back(button);
         if (entry.name == text::LOAD_PROFILE) {
             // The recent profiles sit beside Load Profile, as a menu of their own.
-            auto* recent = new QToolButton(row);
+            auto* recent = new QToolButton(grid->parentWidget());
             recent->setObjectName(QStringLiteral("Recent Profiles"));
             recent->setAccessibleName(QStringLiteral("Recent Profiles"));
             recent->setToolTip(

@@ -194,7 +194,7 @@ check find_rig_damaged_gear 2 '' '^Could not read the gear file .*damaged_gear.j
     --find "$work/target.json" --gear "$work/damaged_gear.json"
 if [[ $(wc -l <"$work/err") -eq 1 ]]; then passed=$((passed + 1)); else echo "find_rig_damaged_gear: not one line"; failed=$((failed + 1)); fi
 check find_rig_missing_gear 2 '' '^Could not read the gear file' --find "$work/target.json" --gear "$work/no_such_gear.json"
-check find_rig_gear_alone 64 '' 'needs' --gear "$work/gear.json"
+check find_rig_gear_alone 64 '' 'requires --find' --gear "$work/gear.json"
 # Without --gear: the window's gear file, in the user's data folder.
 mkdir -p "$work/data/Ocravel"
 cp "$work/gear.json" "$work/data/Ocravel/gear.json"

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "rig/rig_search.h"
 #include "chart/chart_text.h"
 #include "fields/field_tables.h"
 #include "gui_support.h"
@@ -167,7 +168,8 @@ TEST_F(KeyboardTest, TabWalksTheInputsThenTheButtonsAndTheAdviceAndSkipsTheResul
     }
     for (const auto name :
          {text::LOAD_PROFILE, std::string_view("Recent Profiles"), text::SAVE_PROFILE,
-          text::CALCULATE, text::SAVE_RESULTS, PLAN_BUTTON, GCODE_BUTTON, chart_text::BUTTON}) {
+          text::CALCULATE, text::SAVE_RESULTS, PLAN_BUTTON, GCODE_BUTTON, chart_text::BUTTON,
+          FIND_RIG_BUTTON}) {
         auto* found = window->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
         ASSERT_NE(found, nullptr) << name;
         expected.push_back(found);
