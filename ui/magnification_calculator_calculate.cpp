@@ -3,6 +3,7 @@
 #include <QLabel>
 #include "magnification_calculator.h"
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
 #include "calc/hints.h"
@@ -17,7 +18,7 @@ void MagnificationCalculator::calculate() {
     _on_fstop_commit();  // a typed F-stop is committed by Calculate too
     const FormState form = _snapshot();
     const CalcInputs inputs = read_calc_inputs(form);
-    const CalcOutcome outcome = compute(inputs);
+    const CalcOutcome outcome = run_calculation(inputs);
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         dialogs_->critical(
             this, QStringLiteral("Error"),

@@ -110,7 +110,7 @@ std::string infinity_target(const CalcResults& r, StackingAdvice& a, TargetAdvic
     }
     // Nearest as the magnification goes: by the ratio of the focal lengths.
     double best = 0.0;
-    for (std::size_t i = 1; i < choices::RAYNOX_LENS.size(); ++i) {
+    for (std::size_t i = 1; i < choices::TUBE_CLOSEUP.size(); ++i) {
         const auto lens = static_cast<TubeCloseup>(i);
         const double focal = tube_closeup_focal(lens).value_or(0.0);
         const double off = std::abs(std::log(focal / *t.value));
