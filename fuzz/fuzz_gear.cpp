@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (rows > 12) {
         return 0;
     }
-    const auto form = ocravel::type_text(ocravel::start_up(), ocravel::Field::TargetFieldWidth, "6");
+    const auto form =
+        ocravel::type_text(ocravel::start_up(), ocravel::Field::TargetFieldWidth, "6");
     const auto found = ocravel::find_rigs(form, *gear);
     const auto* search = std::get_if<ocravel::RigSearch>(&found);
     if (!search) {

@@ -51,8 +51,8 @@ QString fixed_or_empty(std::optional<double> value, int decimals) {
 
 }  // namespace
 
-FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use,
-                             std::function<void()> open_gear, QWidget* parent)
+FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, std::function<void()> open_gear,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window), use_(std::move(use)), open_gear_(std::move(open_gear)) {
     setObjectName(QStringLiteral("find_rig"));
     setWindowTitle(tr("Ocravel \u2013 Find a Rig"));
@@ -83,7 +83,8 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use,
     };
     table_->setColumnCount(static_cast<int>(headers.size()));
     for (int c = 0; c < static_cast<int>(headers.size()); ++c) {
-        table_->setHorizontalHeaderItem(c, new QTableWidgetItem(headers[static_cast<std::size_t>(c)]));
+        table_->setHorizontalHeaderItem(c,
+                                        new QTableWidgetItem(headers[static_cast<std::size_t>(c)]));
     }
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -153,7 +154,8 @@ void FindRigWindow::show_search(const RigSearch& search, DofModel camera_model) 
     }
     summary_->setText(summary);
     models_->setText(
-        tr("Resolution: Rayleigh, 0.61 \u03bb / NA on the subject. Depth of field: \u03bb n / NA\u00b2 "
+        tr("Resolution: Rayleigh, 0.61 \u03bb / NA on the subject. Depth of field: \u03bb n / "
+           "NA\u00b2 "
            "+ n c / (M NA) for objectives; %1 for camera lenses. Distance: the objective's "
            "working distance, or the subject's in front of the camera lens. Light loss: "
            "camera lenses, from the lens's f-number to the effective aperture.")

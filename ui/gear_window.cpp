@@ -57,7 +57,8 @@ GearWindow::GearWindow(GearStore& store, Dialogs& dialogs, std::function<void()>
         }
         table->setSelectionBehavior(QAbstractItemView::SelectItems);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
-        table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+        table->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
         table->setTabKeyNavigation(false);  // Tab goes on to the buttons; arrows walk the cells
         table->verticalHeader()->setVisible(false);

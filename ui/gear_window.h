@@ -25,8 +25,7 @@ class GearWindow : public QWidget {
 
 public:
     // `changed` runs after every write that was kept. Not owned: `store`, `dialogs`.
-    GearWindow(GearStore& store, Dialogs& dialogs, std::function<void()> changed,
-               QWidget* parent);
+    GearWindow(GearStore& store, Dialogs& dialogs, std::function<void()> changed, QWidget* parent);
 
     // Shows the window with the gear as stored, brought to the front.
     void open();

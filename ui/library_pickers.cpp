@@ -321,7 +321,8 @@ void LibraryPickers::save_gear_row(GearKind kind) {
     }
     // A finite objective keeps where it images and its parfocal distance: a row that holds
     // them is a finite objective.
-    if (kind == GearKind::Objective && is_finite_objective(choice_of<LensType>(form, Field::LensType))) {
+    if (kind == GearKind::Objective &&
+        is_finite_objective(choice_of<LensType>(form, Field::LensType))) {
         for (const Field field : FINITE_OBJECTIVE_GEAR_FIELDS) {
             if (!input_text(form, field).empty()) {
                 row.figures.emplace_back(field_of(field).label,

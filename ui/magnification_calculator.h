@@ -184,7 +184,6 @@ private:
     void _search_rigs();  // the search on the form as it stands, into the window
 
 public:
-
     [[nodiscard]] QWidget* splash() const { return splash_; }
 
     // What F1 shows: the keys, then every input with its help.

@@ -17,7 +17,6 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "rig/rig_search.h"
 #include "calc/advice.h"
 #include "calc/hints.h"
 #include "chart/chart_text.h"
@@ -34,6 +33,7 @@
 #include "profile/recent_files.h"
 #include "qt_text.h"
 #include "result_label.h"
+#include "rig/rig_search.h"
 
 namespace ocravel {
 namespace {

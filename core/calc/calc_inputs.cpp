@@ -249,8 +249,7 @@ CalcInputs read_calc_inputs(const FormState& form) {
     in.closeup_spacing_mm = number(Field::CloseUpSpacing).value_or(0.0);
     in.lens_max_m = number(Field::LensMaxMagnification);
     in.target_field_mm = number(Field::TargetFieldWidth);
-    in.target_tolerance_pct =
-        number(Field::TargetTolerance).value_or(TARGET_TOLERANCE_INITIAL_PCT);
+    in.target_tolerance_pct = number(Field::TargetTolerance).value_or(TARGET_TOLERANCE_INITIAL_PCT);
     if (const auto nm = number(Field::Wavelength)) {
         in.wavelength_mm = *nm / 1e6;
         in.wavelength_given = true;

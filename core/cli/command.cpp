@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "fields/quoted_text.h"
 #include "form/form_model.h"
@@ -138,7 +138,8 @@ int print_rigs(const std::string& path, const std::string& gear_path, std::ostre
             << ignored_sentence(loaded.ignored) << '\n';
     }
     Gear gear;
-    const std::filesystem::path gear_file = gear_path.empty() ? default_gear_path() : std::filesystem::path(gear_path);
+    const std::filesystem::path gear_file =
+        gear_path.empty() ? default_gear_path() : std::filesystem::path(gear_path);
     std::error_code missing;
     if (!gear_path.empty() || std::filesystem::exists(gear_file, missing)) {
         const auto bytes = read_gear_file(gear_file);
@@ -296,8 +297,11 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
     }
     // Given, but empty ("--plan=", or a script's unset variable): no file can have that name.
     const std::pair<std::string_view, const std::string*> commands[] = {
-        {"--results", &results_path}, {"--plan", &plan_path}, {"--gcode", &gcode_path},
-        {"--find", &find_path},       {"--gear", &gear_path}};
+        {"--results", &results_path},
+        {"--plan", &plan_path},
+        {"--gcode", &gcode_path},
+        {"--find", &find_path},
+        {"--gear", &gear_path}};
     for (const auto& [name, path] : commands) {
         if (app.count(std::string(name)) > 0 && path->empty()) {
             return usage_error(app, program, std::string(name) + ": the file name is empty", err);

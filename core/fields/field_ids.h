@@ -125,7 +125,7 @@ inline constexpr std::array<std::string_view, 3> LENS_TYPE{
 inline constexpr std::array<std::string_view, 4> NA{"0.10", "0.25", "0.40", "0.65"};
 inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP{"None", "DCR-150", "DCR-250"};
 inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP_USE{"Auto", "As Tube Lens",
-                                                            "As Relay/Corrector"};
+                                                                  "As Relay/Corrector"};
 // Mounts added later come after "Custom", so that a profile's index keeps its meaning.
 inline constexpr std::array<std::string_view, 13> CAMERA_MOUNT{
     "Nikon F",    "Canon EF",   "Sony E",  "Micro Four Thirds", "Custom",   "Nikon Z", "Canon RF",

@@ -16,13 +16,12 @@ constexpr GearMember input(Field field, bool only_when_given = false) {
 }
 
 constexpr std::array OBJECTIVE_MEMBERS{
-    input(Field::Magnification),   input(Field::NA),
-    input(Field::DesignTube),      input(Field::WorkingDistance),
-    input(Field::FieldNumber),     input(Field::Immersion),
+    input(Field::Magnification),       input(Field::NA),
+    input(Field::DesignTube),          input(Field::WorkingDistance),
+    input(Field::FieldNumber),         input(Field::Immersion),
     input(Field::ImageDistance, true), input(Field::ParfocalDistance, true)};
-constexpr std::array BODY_MEMBERS{input(Field::SensorW), input(Field::SensorH),
-                                  input(Field::Crop),    input(Field::Pixel),
-                                  input(Field::ResW),    input(Field::ResH)};
+constexpr std::array BODY_MEMBERS{input(Field::SensorW), input(Field::SensorH), input(Field::Crop),
+                                  input(Field::Pixel),   input(Field::ResW),    input(Field::ResH)};
 // "F-stop" is the aperture to plan the lens at.
 constexpr std::array LENS_MEMBERS{input(Field::Focal), input(Field::LensMaxMagnification),
                                   input(Field::PupilMagnification), input(Field::FStop)};

@@ -31,8 +31,8 @@ enum class GearKind {
     TubeLens,
 };
 inline constexpr std::array<GearKind, 8> GEAR_KINDS{
-    GearKind::Objective,   GearKind::CameraBody,    GearKind::CameraLens, GearKind::ExtensionTube,
-    GearKind::Bellows,     GearKind::CloseUpLens,   GearKind::Teleconverter, GearKind::TubeLens};
+    GearKind::Objective, GearKind::CameraBody,  GearKind::CameraLens,    GearKind::ExtensionTube,
+    GearKind::Bellows,   GearKind::CloseUpLens, GearKind::Teleconverter, GearKind::TubeLens};
 
 namespace gear_label {
 inline constexpr std::string_view BELLOWS_MIN = "Bellows Minimum (mm)";

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -30,8 +30,8 @@ constexpr double FIRST_LOOK_SLACK = 1e-9;
 // none), so that Calculate after "Use" computes with exactly the value the search used.
 std::string number_text(double value) {
     std::array<char, 400> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed);
     return {buffer.data(), result.ptr};
 }
 
@@ -224,7 +224,8 @@ std::vector<CloseUp> closeups_of(const Gear& gear, std::vector<std::string>& ski
     // Two stacked: thin lenses in contact add their powers.
     for (std::size_t i = 0; i < lenses.size(); ++i) {
         for (std::size_t j = i + 1; j < lenses.size(); ++j) {
-            out.push_back({{lenses[i].first, lenses[j].first}, lenses[i].second + lenses[j].second});
+            out.push_back(
+                {{lenses[i].first, lenses[j].first}, lenses[i].second + lenses[j].second});
         }
     }
     return out;
@@ -235,7 +236,9 @@ std::vector<Converter> converters_of(const Gear& gear, std::vector<std::string>&
     for (const GearRow& row : gear.teleconverters) {
         const auto factor = field_number(row, Field::Teleconverter);
         if (factor && *factor > 0.0) {
-            out.push_back({row.name, *factor, std::string(trim(figure_of(row, field_of(Field::Teleconverter).label)))});
+            out.push_back(
+                {row.name, *factor,
+                 std::string(trim(figure_of(row, field_of(Field::Teleconverter).label)))});
         } else {
             skipped.push_back(row.name + " (no factor above 0)");
         }
@@ -351,7 +354,8 @@ void search_infinity(Search& s, const Gear& gear, const std::vector<Lens>& lense
             skipped.push_back(row.name + " (no focal length)");
             continue;
         }
-        tubes.push_back({row.name, *focal,
+        tubes.push_back({row.name,
+                         *focal,
                          {{Field::TubeCloseup, choice_value(TubeCloseup::None)},
                           {Field::Tube, text_value(std::string(figure_of(row, label::TUBE)))}}});
     }
@@ -363,9 +367,11 @@ void search_infinity(Search& s, const Gear& gear, const std::vector<Lens>& lense
     }
     // A camera lens at infinity focus images the objective's parallel light as a tube lens.
     for (const Lens& lens : lenses) {
-        tubes.push_back({lens.row->name, lens.focal_mm,
-                         {{Field::TubeCloseup, choice_value(TubeCloseup::None)},
-                          {Field::Tube, text_value(std::string(figure_of(*lens.row, label::FOCAL)))}}});
+        tubes.push_back(
+            {lens.row->name,
+             lens.focal_mm,
+             {{Field::TubeCloseup, choice_value(TubeCloseup::None)},
+              {Field::Tube, text_value(std::string(figure_of(*lens.row, label::FOCAL)))}}});
     }
     for (const Objective& o : objectives) {
         for (const TubeLens& tube : tubes) {
@@ -391,19 +397,18 @@ void search_finite(Search& s, const Gear& gear, const std::vector<Extension>& st
         for (const auto* list : extensions) {
             for (const Extension& ext : *list) {
                 // The sensor distance that gives the target, less the register, within reach.
-                const double wanted =
-                    finite_sensor_for_magnification(s.target_m, o->m_stated, o->focal_mm,
-                                                    o->image_mm) -
-                    s.register_mm;
+                const double wanted = finite_sensor_for_magnification(s.target_m, o->m_stated,
+                                                                      o->focal_mm, o->image_mm) -
+                                      s.register_mm;
                 const double ext_mm = std::clamp(wanted, ext.min_mm, ext.max_mm);
                 const std::string ext_text = number_text(ext_mm);
                 const double read_mm = *parse_decimal(ext_text);
                 Rig rig{RigKind::FiniteObjective, {o->name}, objective_settings(*o, true)};
                 rig.parts.insert(rig.parts.end(), ext.names.begin(), ext.names.end());
                 rig.settings.emplace_back(Field::Extension, text_value(ext_text));
-                s.consider(std::move(rig), finite_magnification(o->m_stated, o->focal_mm,
-                                                                read_mm + s.register_mm,
-                                                                o->image_mm));
+                s.consider(std::move(rig),
+                           finite_magnification(o->m_stated, o->focal_mm, read_mm + s.register_mm,
+                                                o->image_mm));
             }
         }
     }
@@ -417,11 +422,10 @@ void search_camera(Search& s, const std::vector<Lens>& lenses,
         for (const Extension& ext : extensions) {
             for (const CloseUp& closeup : closeups) {
                 // The close-up lens's magnification is linear in the lens's own: a m + b.
-                const double b = spaced_closeup_magnification(0.0, lens.focal_mm, closeup.dpt,
-                                                              s.spacing_mm);
-                const double a = spaced_closeup_magnification(1.0, lens.focal_mm, closeup.dpt,
-                                                              s.spacing_mm) -
-                                 b;
+                const double b =
+                    spaced_closeup_magnification(0.0, lens.focal_mm, closeup.dpt, s.spacing_mm);
+                const double a =
+                    spaced_closeup_magnification(1.0, lens.focal_mm, closeup.dpt, s.spacing_mm) - b;
                 for (const Converter& tc : converters) {
                     // The lens's own magnification that gives the target, then its extension
                     // (a bellows as short as it can be), then its focus within reach.
@@ -430,16 +434,16 @@ void search_camera(Search& s, const std::vector<Lens>& lenses,
                         std::clamp(wanted * lens.focal_mm, ext.min_mm, ext.max_mm);
                     const std::string ext_text = number_text(ext_mm);
                     const double ext_read = *parse_decimal(ext_text);
-                    const double focus = std::clamp(
-                        ext_read > 0.0 ? wanted - ext_read / lens.focal_mm : wanted, 0.0,
-                        lens.max_m);
+                    const double focus =
+                        std::clamp(ext_read > 0.0 ? wanted - ext_read / lens.focal_mm : wanted, 0.0,
+                                   lens.max_m);
                     const std::string focus_text = number_text(focus);
                     const double focus_read = *parse_decimal(focus_text);
                     const double m_lens =
                         ext_read > 0.0 ? focus_read + ext_read / lens.focal_mm : focus_read;
-                    const double m = tc.factor * spaced_closeup_magnification(
-                                                     m_lens, lens.focal_mm, closeup.dpt,
-                                                     s.spacing_mm);
+                    const double m =
+                        tc.factor * spaced_closeup_magnification(m_lens, lens.focal_mm, closeup.dpt,
+                                                                 s.spacing_mm);
                     for (const bool reversed : {false, true}) {
                         if (reversed && !lens.pupil) {
                             continue;
@@ -454,14 +458,15 @@ void search_camera(Search& s, const std::vector<Lens>& lenses,
                             rig.parts.push_back(tc.name);
                         }
                         auto& set = rig.settings;
-                        set.emplace_back(Field::Focal,
-                                         text_value(std::string(figure_of(*lens.row, label::FOCAL))));
+                        set.emplace_back(
+                            Field::Focal,
+                            text_value(std::string(figure_of(*lens.row, label::FOCAL))));
                         set.emplace_back(Field::LensMaxMagnification,
-                                         text_value(std::string(figure_of(
-                                             *lens.row, label::LENS_MAX_MAGNIFICATION))));
+                                         text_value(std::string(
+                                             figure_of(*lens.row, label::LENS_MAX_MAGNIFICATION))));
                         set.emplace_back(Field::PupilMagnification,
-                                         text_value(std::string(figure_of(
-                                             *lens.row, label::PUPIL_MAGNIFICATION))));
+                                         text_value(std::string(
+                                             figure_of(*lens.row, label::PUPIL_MAGNIFICATION))));
                         set.emplace_back(Field::LensOrientation,
                                          choice_value(reversed ? LensOrientation::Reversed
                                                                : LensOrientation::Normal));
@@ -469,10 +474,10 @@ void search_camera(Search& s, const std::vector<Lens>& lenses,
                             set.emplace_back(Field::FStop, text_value(fstop));
                             set.emplace_back(Field::RailFStop, text_value(fstop));
                         }
-                        set.emplace_back(Field::CloseUp,
-                                         text_value(closeup.names.empty()
-                                                        ? std::string()
-                                                        : number_text(closeup.dpt)));
+                        set.emplace_back(
+                            Field::CloseUp,
+                            text_value(closeup.names.empty() ? std::string()
+                                                             : number_text(closeup.dpt)));
                         set.emplace_back(Field::Teleconverter, text_value(tc.text));
                         set.emplace_back(Field::Extension, text_value(ext_text));
                         set.emplace_back(Field::Magnification, text_value(focus_text));
@@ -540,8 +545,9 @@ std::variant<RigSearch, SearchFailure> find_rigs(const FormState& form, const Ge
         return SearchFailure{in.tolerance_failure->message};
     }
     if (!(in.sensor_w_mm > 0.0) || !std::isfinite(in.sensor_w_mm)) {
-        return SearchFailure{std::string(label::SENSOR_W) + ": a rig is found by its field, and "
-                                                            "the field needs a sensor width above 0"};
+        return SearchFailure{std::string(label::SENSOR_W) +
+                             ": a rig is found by its field, and "
+                             "the field needs a sensor width above 0"};
     }
     Search s(form);
     s.sensor_w_mm = in.sensor_w_mm;
@@ -551,9 +557,9 @@ std::variant<RigSearch, SearchFailure> find_rigs(const FormState& form, const Ge
     } else {
         const CalcOutcome outcome = compute(in);
         if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
-            return SearchFailure{"no target: the form gives no " + std::string(label::TARGET_FIELD) +
-                                 ", and its own rig cannot be calculated (" + failure->message +
-                                 ")"};
+            return SearchFailure{
+                "no target: the form gives no " + std::string(label::TARGET_FIELD) +
+                ", and its own rig cannot be calculated (" + failure->message + ")"};
         }
         const auto& r = std::get<CalcResults>(outcome);
         if (!(r.m_phys > 0.0)) {

@@ -43,16 +43,16 @@ struct RigRow {
     std::optional<double> resolution_um;  // Rayleigh, on the subject
     std::optional<double> dof_mm;         // by the form's depth-of-field model
     std::optional<double> step_mm;
-    std::optional<double> exposures;    // for the object scale
-    std::optional<double> distance_mm;  // objective's working distance, or the subject's
+    std::optional<double> exposures;         // for the object scale
+    std::optional<double> distance_mm;       // objective's working distance, or the subject's
     std::optional<double> light_loss_stops;  // camera lenses only
 };
 
 struct RigSearch {
     double target_width_mm = 0.0;
     double tolerance_pct = 0.0;
-    std::size_t tried = 0;      // rigs built, each known by its field width
-    std::vector<RigRow> rows;   // finest resolution first, ties by fewer exposures
+    std::size_t tried = 0;             // rigs built, each known by its field width
+    std::vector<RigRow> rows;          // finest resolution first, ties by fewer exposures
     std::vector<std::string> skipped;  // gear rows no rig can be built of, and why
 };
 

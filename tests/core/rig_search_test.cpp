@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
-#include <vector>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
@@ -26,8 +26,7 @@ FormState asking_for(std::string field_mm, std::string tolerance = "10") {
 
 RigSearch search(const FormState& form, const Gear& gear) {
     auto found = find_rigs(form, gear);
-    EXPECT_TRUE(std::holds_alternative<RigSearch>(found))
-        << std::get<SearchFailure>(found).message;
+    EXPECT_TRUE(std::holds_alternative<RigSearch>(found)) << std::get<SearchFailure>(found).message;
     return std::get<RigSearch>(std::move(found));
 }
 
@@ -59,13 +58,13 @@ TEST(FindRig, RowsWorkedByHand) {
         {"objective_on_its_design_tube", "2.35", "10x + 200 mm tube", 10.0, 17.857, 1.198,
          0.0100296, 429, 33.5, std::nullopt},
         // 10 x 100 / 200 = 5: N = 8.929; DoF 0.0070153 + 0.00844 / 1.4 = 0.0130439.
-        {"objective_on_a_short_tube", "4.7", "10x + 100 mm tube", 5.0, 8.929, 1.198, 0.0130439,
-         330, 33.5, std::nullopt},
+        {"objective_on_a_short_tube", "4.7", "10x + 100 mm tube", 5.0, 8.929, 1.198, 0.0130439, 330,
+         33.5, std::nullopt},
         // f = 195 x 4 / 25 = 31.2 mm; the sensor 150 - 2 x 31.2 = 87.6 mm behind the shoulder
         // (41.1 mm of bellows on the 46.5 mm register); N = 2 / 0.2 = 10; 3.355 um;
         // 0.055 + 0.00844 / 0.2 = 0.0972.
-        {"finite_objective_on_its_bellows", "11.75", "4x 160 + Bellows", 2.0, 10.0, 3.355,
-         0.0972, 46, std::nullopt, std::nullopt},
+        {"finite_objective_on_its_bellows", "11.75", "4x 160 + Bellows", 2.0, 10.0, 3.355, 0.0972,
+         46, std::nullopt, std::nullopt},
         // 32 mm on a 100 mm lens adds 0.32; with +8 dpt (1 + m)(1.8) - 1 = 2 at m = 2/3, so the
         // lens focuses at 0.34667. N = 5.6 (1 + 2/3) = 9.333, 2 log2(5/3) = 1.47 stops;
         // the subject at 1 / (0.008 + (2/3) / 166.667) = 83.33 mm; NA = 2 / 18.667 = 0.10714,
@@ -74,8 +73,8 @@ TEST(FindRig, RowsWorkedByHand) {
          9.333, 3.131, 0.039387, 110, 83.33, 1.5},
         // 2 x (1:1): N = 2 x 5.6 x 2 = 22.4, 4 stops; the subject at 200 mm; NA 0.04464,
         // 7.515 um; 2 c N / 4 = 0.094528.
-        {"macro_at_closest_focus_behind_a_teleconverter", "11.75", "100 macro + 2x TC", 2.0,
-         22.4, 7.515, 0.094528, 47, 200.0, 4.0},
+        {"macro_at_closest_focus_behind_a_teleconverter", "11.75", "100 macro + 2x TC", 2.0, 22.4,
+         7.515, 0.094528, 47, 200.0, 4.0},
     };
     for (const Expected& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +117,8 @@ TEST(FindRig, ListsNothingOutsideTheTolerance) {
               nullptr);
     // A range that cannot reach is set at its nearest end: the bare 100 mm lens gives at most
     // 1:1 (23.5 mm), listed for 21.5 mm (9.3 % wide), not for 20 mm (17.5 %).
-    const RigRow* near = row_named(search(asking_for("21.5"), fixtures::sample_gear()), "100 macro");
+    const RigRow* near =
+        row_named(search(asking_for("21.5"), fixtures::sample_gear()), "100 macro");
     ASSERT_NE(near, nullptr);
     EXPECT_DOUBLE_EQ(near->magnification, 1.0);
     EXPECT_EQ(row_named(search(asking_for("20"), fixtures::sample_gear()), "100 macro"), nullptr);
@@ -146,12 +146,14 @@ TEST(FindRig, CountsSubsetsAndPairsOnce) {
     EXPECT_NE(row_named(s, "50 + 32 + A + B + TC"), nullptr);
     for (const RigRow& row : s.rows) {
         std::vector<std::string> tubes;
-        std::copy_if(row.rig.parts.begin(), row.rig.parts.end(), std::back_inserter(tubes),
-                     [](const std::string& part) { return part == "12" || part == "20" || part == "32"; });
+        std::copy_if(
+            row.rig.parts.begin(), row.rig.parts.end(), std::back_inserter(tubes),
+            [](const std::string& part) { return part == "12" || part == "20" || part == "32"; });
         EXPECT_NE(tubes, (std::vector<std::string>{"12", "20"})) << rig_name(row.rig);
     }
     // With a pupil magnification the lens is tried reversed too.
-    gear.camera_lenses[0] = gear_row(GearKind::CameraLens, "50", std::vector<std::string>{"50", "0.15", "0.6", "8"});
+    gear.camera_lenses[0] =
+        gear_row(GearKind::CameraLens, "50", std::vector<std::string>{"50", "0.15", "0.6", "8"});
     EXPECT_EQ(search(asking_for("20", "100"), gear).tried, 2 * camera + infinity);
     EXPECT_NE(row_named(search(asking_for("20", "100"), gear), "50 reversed + 32"), nullptr);
 }
@@ -207,8 +209,8 @@ TEST(FindRig, FailsWithoutATargetOrATolerance) {
     EXPECT_NEAR(s.target_width_mm, 23.5 / (10.0 * 208.33333333333334 / 200.0), 1e-9);
     EXPECT_NE(row_named(s, "10x + 200 mm tube"), nullptr);
     // A tolerance of its own does not fail Calculate.
-    EXPECT_TRUE(std::holds_alternative<CalcResults>(
-        compute(read_calc_inputs(asking_for("4", "ten")))));
+    EXPECT_TRUE(
+        std::holds_alternative<CalcResults>(compute(read_calc_inputs(asking_for("4", "ten")))));
 }
 
 TEST(FindRig, CsvQuotesNamesAndLeavesMissingFiguresEmpty) {

@@ -63,8 +63,8 @@ TEST_F(FindRigTest, EveryRowUsedIsWhatCalculateShows) {
     FindRigWindow* rigs = find();
     ASSERT_NE(rigs, nullptr);
     QTableWidget* table = rigs->table();
-    const auto expected = find_rigs(type_text(start_up(), Field::TargetFieldWidth, "11.75"),
-                                    fixtures::sample_gear());
+    const auto expected =
+        find_rigs(type_text(start_up(), Field::TargetFieldWidth, "11.75"), fixtures::sample_gear());
     ASSERT_TRUE(std::holds_alternative<RigSearch>(expected));
     ASSERT_EQ(table->rowCount(), static_cast<int>(std::get<RigSearch>(expected).rows.size()));
     ASSERT_GT(table->rowCount(), 5);
@@ -75,7 +75,8 @@ TEST_F(FindRigTest, EveryRowUsedIsWhatCalculateShows) {
         table->setFocus();
         table->setCurrentCell(r, 0);
         QTest::keyClick(table, Qt::Key_Return);
-        EXPECT_TRUE(script->boxes.empty()) << (script->boxes.empty() ? "" : script->boxes.back().text.toStdString());
+        EXPECT_TRUE(script->boxes.empty())
+            << (script->boxes.empty() ? "" : script->boxes.back().text.toStdString());
         EXPECT_EQ(row(result::PHYSICAL_MAG), cell(table, r, 1));
         EXPECT_EQ(row(result::FOV_W_MM), cell(table, r, 2));
         EXPECT_EQ(row(result::DOF), cell(table, r, 5));
@@ -104,7 +105,8 @@ TEST_F(FindRigTest, SortsByAnyColumnFromTheKeyboard) {
     const auto column_values = [&](int column) {
         std::vector<double> values;
         for (int r = 0; r < table->rowCount(); ++r) {
-            values.push_back(cell(table, r, column).isEmpty() ? 1e300 : cell(table, r, column).toDouble());
+            values.push_back(cell(table, r, column).isEmpty() ? 1e300
+                                                              : cell(table, r, column).toDouble());
         }
         return values;
     };

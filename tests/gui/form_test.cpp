@@ -45,7 +45,7 @@ TEST_F(FormTest, RegistriesHoldEveryLabelInRowOrder) {
     EXPECT_EQ(inputs[46], "Sensor Colour");
     EXPECT_EQ(inputs[47], "Subject Width (mm)");  // the grid of stacks, and where each starts
     EXPECT_EQ(inputs[50], "Stack Start");
-    EXPECT_EQ(inputs[51], "Rail Direction");  // which way the rail moves
+    EXPECT_EQ(inputs[51], "Rail Direction");           // which way the rail moves
     EXPECT_EQ(inputs.back(), "Target Tolerance (%)");  // how near Find a Rig keeps to the target
     // Captions of the magnification rows only, as for the rail rows before them.
     std::vector<std::string> captions(inputs.begin(), inputs.begin() + 19);

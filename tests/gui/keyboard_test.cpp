@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "rig/rig_search.h"
 #include "chart/chart_text.h"
 #include "fields/field_tables.h"
 #include "gui_support.h"
 #include "plan/step_plan.h"
+#include "rig/rig_search.h"
 
 namespace ocravel::testing {
 namespace {
@@ -166,10 +166,9 @@ TEST_F(KeyboardTest, TabWalksTheInputsThenTheButtonsAndTheAdviceAndSkipsTheResul
             }
         }
     }
-    for (const auto name :
-         {text::LOAD_PROFILE, std::string_view("Recent Profiles"), text::SAVE_PROFILE,
-          text::CALCULATE, text::SAVE_RESULTS, PLAN_BUTTON, GCODE_BUTTON, chart_text::BUTTON,
-          FIND_RIG_BUTTON}) {
+    for (const auto name : {text::LOAD_PROFILE, std::string_view("Recent Profiles"),
+                            text::SAVE_PROFILE, text::CALCULATE, text::SAVE_RESULTS, PLAN_BUTTON,
+                            GCODE_BUTTON, chart_text::BUTTON, FIND_RIG_BUTTON}) {
         auto* found = window->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
         ASSERT_NE(found, nullptr) << name;
         expected.push_back(found);

@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "rig/rig_search.h"
 #include "calc/advice.h"
 #include "chart/chart_text.h"
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
 #include "gui_support.h"
+#include "rig/rig_search.h"
 
 namespace ocravel::testing {
 namespace {

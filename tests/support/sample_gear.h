@@ -46,7 +46,8 @@ inline Gear large_gear() {
     const char* max_m[] = {"0.15", "0.2", "0.15", "1", "0.12", "1", "1", "1", "0.25", "0.5"};
     const char* pupils[] = {"1.6", "", "1.2", "0.8", "", "0.7", "0.75", "", "", "0.6"};
     for (int i = 0; i < 10; ++i) {
-        add(GearKind::CameraLens, std::string("Lens ") + focals[i], {focals[i], max_m[i], pupils[i], "5.6"});
+        add(GearKind::CameraLens, std::string("Lens ") + focals[i],
+            {focals[i], max_m[i], pupils[i], "5.6"});
     }
     const char* tubes[] = {"10", "12", "16", "20", "25", "36"};
     for (const char* t : tubes) {
@@ -58,9 +59,11 @@ inline Gear large_gear() {
     add(GearKind::Teleconverter, "1.4x", {"1.4"});
     add(GearKind::Teleconverter, "2x", {"2"});
     const char* mags[] = {"2", "4", "5", "7.5", "10", "20", "20", "40", "50", "100"};
-    const char* nas[] = {"0.06", "0.13", "0.14", "0.21", "0.28", "0.42", "0.40", "0.65", "0.55", "0.70"};
+    const char* nas[] = {"0.06", "0.13", "0.14", "0.21", "0.28",
+                         "0.42", "0.40", "0.65", "0.55", "0.70"};
     for (int i = 0; i < 10; ++i) {
-        add(GearKind::Objective, std::string("Obj ") + std::to_string(i), {mags[i], nas[i], "200", "", "", ""});
+        add(GearKind::Objective, std::string("Obj ") + std::to_string(i),
+            {mags[i], nas[i], "200", "", "", ""});
     }
     for (const char* f : {"100", "150", "200", "300"}) {
         add(GearKind::TubeLens, std::string("Tube ") + f, {f});
