@@ -91,7 +91,8 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, std::function<
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);  // Tab leaves the table for the buttons
     table_->verticalHeader()->setVisible(false);
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
     table_->setAccessibleName(tr("Rigs"));
     // Enter on a row (or a double click) uses it.
     connect(table_, &QTableWidget::activated, this, [this](const QModelIndex&) { use_current(); });
@@ -188,8 +189,8 @@ void FindRigWindow::show_search(const RigSearch& search, DofModel camera_model) 
         cell(9, fixed_or_empty(r.light_loss_stops, 1), r.light_loss_stops);
         rigs_.push_back(r.rig);
     }
+    // The rig's whole name, the figures after it; the table scrolls sideways when it must.
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     // Header clicks sort; the first order is the search's, which is the resolution's.
     table_->horizontalHeader()->setSortIndicator(RESOLUTION_COLUMN, Qt::AscendingOrder);
     table_->setSortingEnabled(true);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -149,16 +150,24 @@ TEST_F(FindRigTest, MyGearAddsEditsAndRemovesFromTheKeyboard) {
     ASSERT_EQ(gear->tabs()->currentIndex(), static_cast<int>(GearKind::CameraLens));
     QTableWidget* lenses = gear->table(GearKind::CameraLens);
     // Alt+A: a new row, its name being edited.
+    // (a mnemonic presses its button visibly: the click lands a moment later)
     QTest::keyClick(gear, Qt::Key_A, Qt::AltModifier);
-    ASSERT_TRUE(script->boxes.empty()) << script->boxes.front().text.toStdString();
-    ASSERT_EQ(lenses->rowCount(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lenses->rowCount() == 2; }, 1000));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Macro 60"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // Right to the focal length, F2, type, Enter.
+    QApplication::processEvents();  // the closed editor goes
+    ASSERT_EQ(QApplication::focusWidget(), lenses);
     QTest::keyClick(lenses, Qt::Key_Right);
+    ASSERT_EQ(lenses->currentColumn(), 1);
     QTest::keyClick(lenses, Qt::Key_F2);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("60"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, QStringLiteral("60"));
+    EXPECT_EQ(editor->text(), QStringLiteral("60"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_TRUE(script->boxes.empty());
     Gear expected = fixtures::sample_gear();
     expected = with_row(expected, GearKind::CameraLens,
@@ -173,16 +182,20 @@ TEST_F(FindRigTest, MyGearAddsEditsAndRemovesFromTheKeyboard) {
     // A name taken twice is refused, said, and undone.
     QTest::keyClick(lenses, Qt::Key_Left);
     QTest::keyClick(lenses, Qt::Key_F2);
-    QApplication::focusWidget()->setProperty("text", QString());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100 macro"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("100 macro"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
     ASSERT_EQ(script->boxes.size(), 1u);
     EXPECT_EQ(script->boxes[0].title, QStringLiteral("Gear Not Changed"));
     EXPECT_EQ(lenses->item(1, 0)->text(), QStringLiteral("Macro 60"));
     EXPECT_EQ(gear_bytes().toStdString(), encode_gear(expected, PLATFORM_LINE_ENDING));
     // Alt+R removes the current row.
     QTest::keyClick(gear, Qt::Key_R, Qt::AltModifier);
-    EXPECT_EQ(lenses->rowCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lenses->rowCount() == 1; }, 1000));
     EXPECT_EQ(gear_bytes().toStdString(),
               encode_gear(fixtures::sample_gear(), PLATFORM_LINE_ENDING));
 }
