@@ -277,7 +277,7 @@ std::vector<std::pair<Field, InputValue>> objective_settings(const Objective& o,
     std::vector<std::pair<Field, InputValue>> settings;
     for (const Field field : OBJECTIVE_PICK_FIELDS) {
         const InputField& row = field_of(field);
-        if (row.finite_only && !finite) {
+        if (row.enabled_in == RIG_FINITE && !finite) {
             continue;
         }
         std::string text(row.initial);
