@@ -139,7 +139,7 @@ TEST(FindRig, CountsSubsetsAndPairsOnce) {
     add(GearKind::CloseUpLens, "B", {"4"});
     add(GearKind::Teleconverter, "TC", {"1.4"});
     const RigSearch s = search(asking_for("20", "100"), gear);
-    const std::size_t camera = 1 * (1 + 6) * (1 + 2 + 1) * (1 + 1);
+    const std::size_t camera = std::size_t{1} * (1 + 6) * (1 + 2 + 1) * (1 + 1);
     // Every infinity objective of the library on the two close-up tube lenses and the lens.
     const std::size_t infinity = objectives_for(LensType::Objective).size() * 3;
     EXPECT_EQ(s.tried, camera + infinity);

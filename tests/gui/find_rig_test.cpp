@@ -105,6 +105,7 @@ TEST_F(FindRigTest, SortsByAnyColumnFromTheKeyboard) {
     QTableWidget* table = rigs->table();
     const auto column_values = [&](int column) {
         std::vector<double> values;
+        values.reserve(static_cast<std::size_t>(table->rowCount()));
         for (int r = 0; r < table->rowCount(); ++r) {
             values.push_back(cell(table, r, column).isEmpty() ? 1e300
                                                               : cell(table, r, column).toDouble());
