@@ -3,9 +3,9 @@
 #include <QLabel>
 #include "magnification_calculator.h"
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
+#include "calc/calculation.h"
 #include "calc/hints.h"
 #include "calc/stacking.h"
 #include "chart_window.h"

@@ -81,8 +81,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
                 break;  // no aperture: the depth of field is left out
             }
             // An immersion objective's NA reaches up to the medium's index, as read.
-            const double bound =
-                earlier[index_of(Field::Immersion)].number.value_or(AIR_INDEX);
+            const double bound = earlier[index_of(Field::Immersion)].number.value_or(AIR_INDEX);
             if (const auto value = read_aperture(text, bound)) {
                 reading.number = value;
             } else {

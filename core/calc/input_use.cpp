@@ -19,7 +19,7 @@ struct UseContext {
     const CalcInputs& in;
     bool camera;
     bool tube_closeup_as_tube;  // objective mode: the Raynox takes the tube lens's place
-    bool finite;           // a finite objective: no tube lens, the bellows sets the magnification
+    bool finite;  // a finite objective: no tube lens, the bellows sets the magnification
 };
 
 using Reason = std::optional<std::string>;

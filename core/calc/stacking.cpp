@@ -353,11 +353,10 @@ std::optional<CalcFailure> rail_reach_failure(const CalcResults& r) {
         return CalcFailure{FailureKind::StepCount,
                            std::string(result::STEP_MM) + " is longer than the rail's " +
                                format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0) +
-                               " m (it follows from " +
-                               std::string(field_of(r.step_driver).label) + ")"};
+                               " m (it follows from " + std::string(field_of(r.step_driver).label) +
+                               ")"};
     }
     return rail_travel_failure(r);
 }
-
 
 }  // namespace ocravel

@@ -264,8 +264,9 @@ inline constexpr std::array all_inputs{
             UseRule::Extension),
     used_by(enabled_in(text_field(FStop, label::FSTOP, "", LenientReal, "4"), RIG_CAMERA),
             UseRule::FStop),
-    used_by(reads_after(objective_only(editable(drop_down(NA, label::NA, 1, choices::NA, 12, Aperture))),
-                        Immersion),
+    used_by(reads_after(
+                objective_only(editable(drop_down(NA, label::NA, 1, choices::NA, 12, Aperture))),
+                Immersion),
             UseRule::ObjectiveOnly),
     used_by(enabled_in(text_field(Tube, label::TUBE, "200", TextAndReal), RIG_INFINITY),
             UseRule::Tube),
@@ -297,9 +298,10 @@ inline constexpr std::array all_inputs{
     added_later(infinity_only(
         objective_only(text_field(DesignTube, label::DESIGN_TUBE, "200", Positive, "200")))),
     added_later(objective_only(text_field(FieldNumber, label::FIELD_NUMBER, "", LenientReal))),
-    added_later(reads_after(
-        camera_only(empty_means(text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), "none")),
-        Focal)),
+    added_later(
+        reads_after(camera_only(empty_means(
+                        text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), "none")),
+                    Focal)),
     added_later(camera_only(empty_means(
         text_field(Teleconverter, label::TELECONVERTER, "", OptionalPositive), "none"))),
     added_later(camera_only(empty_means(
@@ -329,13 +331,13 @@ inline constexpr std::array all_inputs{
     added_later(objective_only(
         empty_means(text_field(Immersion, label::IMMERSION, "", Medium), "air (1.000)"))),
     added_later(text_field(TargetFieldWidth, label::TARGET_FIELD, "", OptionalPositive)),
-    added_later(used_by(
-        camera_only(empty_means(
-            text_field(CloseUpSpacing, label::CLOSE_UP_SPACING, "", OptionalNonNegative), "in contact")),
-        UseRule::CloseUpSpacing)),
-    added_later(used_by(
-        camera_only(text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION, "", OptionalPositive)),
-        UseRule::LensMaxMagnification)),
+    added_later(used_by(camera_only(empty_means(text_field(CloseUpSpacing, label::CLOSE_UP_SPACING,
+                                                           "", OptionalNonNegative),
+                                                "in contact")),
+                        UseRule::CloseUpSpacing)),
+    added_later(used_by(camera_only(text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION,
+                                               "", OptionalPositive)),
+                        UseRule::LensMaxMagnification)),
     added_later(empty_means(text_field(Wavelength, label::WAVELENGTH, "", WavelengthNm), "550")),
     added_later(drop_down(SensorColour, label::SENSOR_COLOUR, 0, choices::SENSOR_COLOUR, 12)),
     added_later(within(text_field(SubjectWidth, label::SUBJECT_WIDTH, "", AboveZero), 0.0,

@@ -134,8 +134,8 @@ PlanOutcome step_plan(const std::optional<StackFigures>& stack, std::string_view
     std::string text;
     const auto line = [&](std::string_view content) { text.append(content).append(eol); };
     line("# Ocravel step plan");
-    line("# step " + step_words(*rail, setup) + ", " +
-         std::to_string(rail->steps) + " steps, " + std::to_string(rail->shots()) + " shots");
+    line("# step " + step_words(*rail, setup) + ", " + std::to_string(rail->steps) + " steps, " +
+         std::to_string(rail->shots()) + " shots");
     line("# depth of field " + depth_words(*stack));
     line("# lens type: " + ascii(lens_type));
     if (rail->first != 0) {
