@@ -24,7 +24,8 @@ LAYERS = [
     ("report", ["fields", "form", "calc"]),
     ("chart", ["fields", "calc", "plan"]),
     ("tables", ["fields", "form", "calc", "library"]),
-    ("cli", ["fields", "form", "calc", "profile", "report", "plan", "tables"]),
+    ("rig", ["fields", "optics", "form", "calc", "library", "profile"]),
+    ("cli", ["fields", "form", "calc", "profile", "report", "plan", "tables", "rig"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

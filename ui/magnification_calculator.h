@@ -78,6 +78,9 @@ namespace ocravel {
 
 class ChartWindow;
 class TablesWindow;
+class FindRigWindow;
+class GearWindow;
+struct Rig;
 class LibraryPickers;
 class PaneScrollArea;
 class ResultLabel;
@@ -181,6 +184,18 @@ public:
     void show_tables();
     [[nodiscard]] TablesWindow* tables_window() const { return tables_window_; }
 
+    // --- Find a Rig, My Gear (ui/magnification_calculator_find_rig.cpp, core/rig/) ---------------
+    void show_find_rig();
+    void show_my_gear();  // from Find a Rig
+    // "Use" in Find a Rig: the rig written into the form as a pick writes it, then Calculate.
+    void use_found_rig(const Rig& rig);
+    [[nodiscard]] FindRigWindow* find_rig_window() const { return find_rig_; }
+    [[nodiscard]] GearWindow* gear_window() const { return my_gear_; }
+
+private:
+    void _search_rigs();  // the search on the form as it stands, into the window
+
+public:
     [[nodiscard]] QWidget* splash() const { return splash_; }
 
     // What F1 shows: the keys, then every input with its help.
@@ -277,6 +292,8 @@ private:
     ChartWindow* chart_ = nullptr;                   // made on first use
     TablesWindow* tables_window_ = nullptr;          // made on first use
     void _refresh_tables(const FormState& form);     // after a Calculate, once it is open
+    FindRigWindow* find_rig_ = nullptr;              // made on first use
+    GearWindow* my_gear_ = nullptr;                  // made on first use
     LibraryPickers* library_pickers_ = nullptr;      // "Objective", "Camera Body"
 
     // Inputs the next Calculate leaves unread are dimmed, with the reason in their tooltip and

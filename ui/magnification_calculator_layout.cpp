@@ -34,6 +34,7 @@
 #include "profile/recent_files.h"
 #include "qt_text.h"
 #include "result_label.h"
+#include "rig/rig_search.h"
 #include "tables/bench_tables.h"
 
 namespace ocravel {
@@ -60,7 +61,6 @@ constexpr Pad RESULT_CAPTION_PAD = pad(5, 1);
 constexpr Pad RESULT_VALUE_PAD = {10, 0, 0, 0};
 constexpr Pad BUTTON_ROW_PAD = pad(0, 8);
 constexpr Pad BUTTON_PAD = pad(4, 0);
-constexpr Pad BUTTON_UNDER_PAD = {4, 4, 4, 0};  // a button under another one
 constexpr int RESULT_WIDTH_CHARS = 14;
 // What the scrolling panes keep in view however short the window gets.
 constexpr int LEAST_INPUT_ROWS = 4;
@@ -407,6 +407,10 @@ constexpr ButtonEntry BUTTONS[] = {
      QT_TRANSLATE_NOOP("MagnificationCalculator", "&Tables\u2026"),
      &MagnificationCalculator::show_tables,
      {}},
+    {FIND_RIG_BUTTON,
+     QT_TRANSLATE_NOOP("MagnificationCalculator", "&Find a Rig\u2026"),
+     &MagnificationCalculator::show_find_rig,
+     {}},
 };
 static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const ButtonEntry& b) {
     return is_caption_with_mnemonic(b.shown, b.name);
@@ -416,12 +420,25 @@ static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const Butto
 
 QWidget* MagnificationCalculator::_build_button_row() {
     auto* row = new QWidget(this);
-    auto* grid = bare_grid(row);
+    auto* lines = bare_grid(row);
     buttons_.clear();
+    // Two lines, each centred: one line of every button is wider than the left column on a
+    // 1280 px screen. The plan, the rail's program, the chart and the search go below.
+    QGridLayout* grid = nullptr;
     int column = 0;
+    int line_row = 0;
+    const auto new_line = [&] {
+        auto* line = new QWidget(row);
+        grid = bare_grid(line);
+        place(lines, line, line_row++, 0, pad(0, 0), CENTRED);
+        column = 0;
+    };
     for (const auto& entry : BUTTONS) {
+        if (grid == nullptr || entry.name == PLAN_BUTTON) {
+            new_line();
+        }
         // Without a translation loaded the caption stays as written.
-        auto* button = new QPushButton(tr(std::string(entry.shown).c_str()), row);
+        auto* button = new QPushButton(tr(std::string(entry.shown).c_str()), grid->parentWidget());
         button->setAccessibleName(qs(entry.name));
         button->setObjectName(qs(entry.name));
         // Outside a dialog Enter on a focused button does nothing unless it is auto-default.
@@ -434,17 +451,11 @@ QWidget* MagnificationCalculator::_build_button_row() {
             auto* shortcut = new QShortcut(QKeySequence(entry.shortcut), this);
             connect(shortcut, &QShortcut::activated, this, entry.action);
         }
-        if (entry.name == TABLES_BUTTON) {
-            // Under "Chart": one more button in the row would widen the window past a
-            // 1280-pixel laptop screen.
-            place(grid, button, 1, column - 1, BUTTON_UNDER_PAD, CENTRED);
-        } else {
-            place(grid, button, 0, column++, BUTTON_PAD, CENTRED);
-        }
+        place(grid, button, 0, column++, BUTTON_PAD, CENTRED);
         buttons_.push_back(button);
         if (entry.name == text::LOAD_PROFILE) {
             // The recent profiles sit beside Load Profile, as a menu of their own.
-            auto* recent = new QToolButton(row);
+            auto* recent = new QToolButton(grid->parentWidget());
             recent->setObjectName(QStringLiteral("Recent Profiles"));
             recent->setAccessibleName(QStringLiteral("Recent Profiles"));
             recent->setToolTip(

@@ -71,6 +71,8 @@ enum class Field : std::uint8_t {
     StackStart,
     // Which way the rail moves through the stack.
     RailDirection,
+    // How far a rig's field may be from the target's for "Find a Rig" to list it.
+    TargetTolerance,
 };
 
 constexpr std::size_t index_of(Field field) {
@@ -181,6 +183,7 @@ inline constexpr std::string_view IMAGE_DISTANCE = "Objective Image Distance (mm
 inline constexpr std::string_view PARFOCAL = "Parfocal Distance (mm)";
 inline constexpr std::string_view IMMERSION = "Immersion Index (n)";
 inline constexpr std::string_view TARGET_FIELD = "Target Field Width (mm)";
+inline constexpr std::string_view TARGET_TOLERANCE = "Target Tolerance (%)";
 inline constexpr std::string_view CLOSE_UP_SPACING = "Close-up Lens Spacing (mm)";
 inline constexpr std::string_view LENS_MAX_MAGNIFICATION = "Lens Max Magnification";
 inline constexpr std::string_view WAVELENGTH = "Wavelength (nm)";

@@ -159,6 +159,7 @@ const std::vector<std::string> AFTER_THE_RIG{
     "Save G-code\u2026",
     "Chart",
     "Tables\u2026",
+    "Find a Rig\u2026",
     "advice",
 };
 
@@ -201,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Microscope Objective (Infinity)",
                               {"Lens Type",
                                "Target Field Width (mm)",
+                               "Target Tolerance (%)",
                                "Objective",
                                "My Objectives",
                                "Object Magnification (i.e. 10:1)",
@@ -233,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Camera Lens",
                               {"Lens Type",
                                "Target Field Width (mm)",
+                               "Target Tolerance (%)",
                                "Object Magnification (i.e. 10:1)",
                                "Focal Length (mm)",
                                "Lens Max Magnification",
@@ -265,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Microscope Objective (Finite)",
                               {"Lens Type",
                                "Target Field Width (mm)",
+                               "Target Tolerance (%)",
                                "My Objectives",
                                "Object Magnification (i.e. 10:1)",
                                "Bellows/Ext to Objective (mm)",

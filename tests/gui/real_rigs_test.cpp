@@ -13,6 +13,7 @@
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
 #include "gui_support.h"
+#include "rig/rig_search.h"
 #include "tables/bench_tables.h"
 
 namespace ocravel::testing {
@@ -188,7 +189,7 @@ TEST_F(RealRigsTest, TheAdviceGroupHoldsTheFullestAdvice) {
     EXPECT_EQ(pane->widget(), advice);
     // The keyboard reads it all: Tab from the last button, then Page Down.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    auto* last_button = window->findChild<QWidget*>(QString::fromUtf8(TABLES_BUTTON.data()));
+    auto* last_button = window->findChild<QWidget*>(QString::fromUtf8(FIND_RIG_BUTTON.data()));
     ASSERT_NE(last_button, nullptr);
     last_button->setFocus();
     QTest::keyClick(last_button, Qt::Key_Tab);
