@@ -131,6 +131,9 @@ TEST_F(TablesTest, CameraLensTableFollowsTheFormAndItsViews) {
 TEST_F(TablesTest, OpensOnTheRigsOwnRowMarkedLikeTheOthers) {
     pick("Lens Type", QStringLiteral("Camera Lens"));
     type("Extension Distance (mm)", QStringLiteral("50"));
+    // At the size the program opens with: squeezed to Qt's default 200 x 100, the buttons'
+    // two lines overlap and the click lands on the wrong one.
+    window->resize(1366, 768);
     window->show();
     TablesWindow* tables = open_tables();
     ASSERT_NE(tables, nullptr);
