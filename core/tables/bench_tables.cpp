@@ -164,7 +164,12 @@ std::string camera_table_csv(const std::vector<CameraTableRow>& rows, TableView 
     }
     text += '\n';
     for (const CameraTableRow& row : rows) {
-        text += format_shortest_plain(row.m_phys);
+        // A published row as it is named; the rig's own as its Physical Magnification row
+        // shows it, not with the seventeen digits of a double.
+        const bool published = std::find(TABLE_MAGNIFICATIONS.begin(), TABLE_MAGNIFICATIONS.end(),
+                                         row.m_phys) != TABLE_MAGNIFICATIONS.end();
+        text += published ? format_shortest_plain(row.m_phys)
+                          : format_fixed(row.m_phys, result_row(Result::PhysicalMag).decimals);
         for (const TableCell& cell : row.cells) {
             text += ',';
             switch (view) {

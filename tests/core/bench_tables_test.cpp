@@ -238,6 +238,13 @@ TEST(BenchTablesCsv, CameraViewsAndEmptyCells) {
         EXPECT_NE(csv.find("\n" + c.one_x_row), std::string::npos) << csv;
         EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 11);
     }
+    // A rig between the published rows is named as its Physical Magnification row shows it.
+    const BenchTables between =
+        tables_of(type_text(fixtures::camera_form(), Field::Extension, "50"));
+    const std::string between_csv =
+        camera_table_csv(between.camera, TableView::DepthOfField, LineEnding::Lf);
+    EXPECT_NE(between_csv.find("\n1.8333,"), std::string::npos) << between_csv;
+    EXPECT_NE(between_csv.find("\n1.5,"), std::string::npos) << between_csv;
     // Without an object scale there is nothing to count: the exposures are empty fields.
     const BenchTables unscaled =
         tables_of(type_text(fixtures::camera_form(), Field::ObjectScale, ""));
