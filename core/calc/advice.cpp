@@ -47,21 +47,22 @@ bool positive_finite(std::optional<double> v) {
 std::string verdict_text(Limit limit, bool camera) {
     switch (limit) {
         case Limit::Sensor:
-            return camera ? "The sensor limits sharpness: a wider aperture costs depth and "
-                            "resolves little more; stopping down gains depth at little cost up "
-                            "to the balanced aperture; finer pixels or more magnification "
-                            "resolve more."
-                          : "The sensor limits sharpness: a higher NA costs depth and resolves "
-                            "little more; finer pixels or more magnification resolve more.";
+            return camera ? say("The sensor limits sharpness: a wider aperture costs depth and "
+                                "resolves little more; stopping down gains depth at little cost "
+                                "up to the balanced aperture; finer pixels or more magnification "
+                                "resolve more.")
+                          : say("The sensor limits sharpness: a higher NA costs depth and "
+                                "resolves little more; finer pixels or more magnification "
+                                "resolve more.");
         case Limit::Diffraction:
-            return camera ? "Diffraction limits sharpness: a wider aperture resolves more detail "
-                            "(with less depth); more pixels would not."
-                          : "Diffraction limits sharpness: only a higher-NA objective resolves "
-                            "more; more pixels would not.";
+            return camera ? say("Diffraction limits sharpness: a wider aperture resolves more "
+                                "detail (with less depth); more pixels would not.")
+                          : say("Diffraction limits sharpness: only a higher-NA objective "
+                                "resolves more; more pixels would not.");
         case Limit::Balanced:
             break;
     }
-    return "Well balanced: sensor and diffraction blur are about equal.";
+    return say("Well balanced: sensor and diffraction blur are about equal.");
 }
 
 }  // namespace
@@ -106,28 +107,26 @@ struct RigParts {
 };
 
 std::string rig_line(const RigParts& rig) {
-    std::string line = "Rig: ";
-    if (rig.focal_mm) {
-        line += format_shortest_plain(*rig.focal_mm) + " mm at ";
-    }
-    line += "f/" + f_number(rig.fstop);
+    std::string line = rig.focal_mm ? say("Rig: %1 mm at f/%2", {format_shortest_plain(*rig.focal_mm),
+                                                                f_number(rig.fstop)})
+                                    : say("Rig: f/%1", {f_number(rig.fstop)});
     if (rig.closeup_dpt != 0.0) {
-        line += ", +" + format_fixed(rig.closeup_dpt, 1) + " dpt close-up";
+        line += say(", +%1 dpt close-up", {format_fixed(rig.closeup_dpt, 1)});
     }
     if (rig.teleconverter != 1.0) {
-        line += ", " + ratio_text(rig.teleconverter) + "\u00d7 teleconverter";
+        line += say(", %1\u00d7 teleconverter", {ratio_text(rig.teleconverter)});
     }
     if (rig.reversed) {
-        line += ", reversed";
+        line += say(", reversed");
     }
     if (rig.pupil != 1.0) {
-        line += ", pupil " + format_fixed(rig.pupil, 2);
+        line += say(", pupil %1", {format_fixed(rig.pupil, 2)});
     }
     return line;
 }
 
 std::string effective_aperture_line(double n_eff) {
-    return "Effective aperture: f/" + format_fixed(n_eff, 1);
+    return say("Effective aperture: f/%1", {format_fixed(n_eff, 1)});
 }
 
 // " (850 nm)" after a figure of the wave optics when the light is not the usual 550 nm.
@@ -141,8 +140,8 @@ std::optional<double> typed_wavelength_nm(const CalcResults& r) {
 
 std::string airy_line(double airy_um, std::optional<double> airy_px,
                       std::optional<double> wavelength_nm) {
-    std::string line = "Airy disc at the sensor" + light_note(wavelength_nm) + ": " +
-                       format_fixed(airy_um, 2) + " \u03bcm";
+    std::string line = say("Airy disc at the sensor%1: %2 \u03bcm",
+                           {light_note(wavelength_nm), format_fixed(airy_um, 2)});
     if (airy_px) {
         line += " (" + format_fixed(*airy_px, 1) + " px)";
     }
@@ -151,21 +150,24 @@ std::string airy_line(double airy_um, std::optional<double> airy_px,
 
 std::string depth_parts_line(double wave_mm, double geometric_mm, bool camera,
                              std::optional<double> wavelength_nm) {
-    return "Depth of field: wave " + format_fixed(wave_mm, 6) + " mm" + light_note(wavelength_nm) +
-           (camera ? ", " : " + ") + "geometric " + format_fixed(geometric_mm, 6) + " mm";
+    const std::string wave = format_fixed(wave_mm, 6);
+    const std::string geometric = format_fixed(geometric_mm, 6);
+    const std::string light = light_note(wavelength_nm);
+    return camera ? say("Depth of field: wave %1 mm%2, geometric %3 mm", {wave, light, geometric})
+                  : say("Depth of field: wave %1 mm%2 + geometric %3 mm", {wave, light, geometric});
 }
 
 std::string sampling_text(Sampling sampling) {
     switch (sampling) {
         case Sampling::Under:
-            return "under-sampled: the pixels limit the detail; more magnification or finer "
-                   "pixels resolve more";
+            return say("under-sampled: the pixels limit the detail; more magnification or finer "
+                       "pixels resolve more");
         case Sampling::Over:
-            return "over-sampled: less magnification would frame more at no loss of detail";
+            return say("over-sampled: less magnification would frame more at no loss of detail");
         case Sampling::Well:
             break;
     }
-    return "well sampled";
+    return say("well sampled");
 }
 
 struct SamplingVerdict {
@@ -176,18 +178,19 @@ struct SamplingVerdict {
 std::string resolution_line(double resolution_um, std::optional<double> resolution_px,
                             std::optional<SamplingVerdict> verdict,
                             std::optional<double> wavelength_nm) {
-    std::string line = "Resolution on the object" + light_note(wavelength_nm) + ": " +
-                       format_fixed(resolution_um, 3) + " \u03bcm";
+    std::string line = say("Resolution on the object%1: %2 \u03bcm",
+                           {light_note(wavelength_nm), format_fixed(resolution_um, 3)});
     if (resolution_px) {
-        line += ", spanning " + format_fixed(*resolution_px, 1) + " object pixels";
+        line += say(", spanning %1 object pixels", {format_fixed(*resolution_px, 1)});
     }
     if (verdict) {
         // Which rule made the verdict: the pixels a colour filter or none needs.
         const bool bayer = verdict->colour == SensorColour::Bayer;
         const double need = pixels_to_resolve(bayer);
-        line += "; " + sampling_text(verdict->sampling) + " (" +
-                std::string(choices::SENSOR_COLOUR[index_of(verdict->colour)]) + ": " +
-                format_whole(need) + " to " + format_whole(2.0 * need) + " pixels)";
+        line += "; " + say("%1 (%2: %3 to %4 pixels)",
+                           {sampling_text(verdict->sampling),
+                            say(choices::SENSOR_COLOUR[index_of(verdict->colour)]),
+                            format_whole(need), format_whole(2.0 * need)});
     }
     return line;
 }
@@ -204,14 +207,15 @@ struct RailCount {
 std::string exposures_line(double exposures, std::optional<double> other_model = std::nullopt,
                            std::optional<RailCount> rail = std::nullopt) {
     std::string line =
-        rail
-            ? "Exposures: " + format_whole(rail->exposures) + " on the rail (" +
-                  format_whole(rail->steps) + " steps of " + format_fixed(rail->step_um, 2) +
-                  " \u03bcm); " + format_whole(exposures) + " at the computed step"
-            : "Exposures: " + format_whole(exposures) + " (the steps plus one, both ends included)";
+        rail ? say("Exposures: %1 on the rail (%2 steps of %3 \u03bcm); %4 at the computed step",
+                   {format_whole(rail->exposures), format_whole(rail->steps),
+                    format_fixed(rail->step_um, 2), format_whole(exposures)})
+             : say("Exposures: %1 (the steps plus one, both ends included)",
+                   {format_whole(exposures)});
     if (other_model) {
-        line += "; " + format_whole(*other_model) + " with \u201c" +
-                std::string(choices::DOF_MODEL[index_of(DofModel::WaveAndGeometric)]) + "\u201d";
+        line += say("; %1 with \u201c%2\u201d",
+                    {format_whole(*other_model),
+                     say(choices::DOF_MODEL[index_of(DofModel::WaveAndGeometric)])});
     }
     return line;
 }
@@ -219,30 +223,30 @@ std::string exposures_line(double exposures, std::optional<double> other_model =
 std::string coverage_line(double circle_mm, double diagonal_mm, double crop_w_mm,
                           double crop_h_mm) {
     if (circle_mm >= diagonal_mm) {
-        return "Field: the image circle of " + format_fixed(circle_mm, 1) +
-               " mm covers the sensor (diagonal " + format_fixed(diagonal_mm, 1) + " mm).";
+        return say("Field: the image circle of %1 mm covers the sensor (diagonal %2 mm).",
+                   {format_fixed(circle_mm, 1), format_fixed(diagonal_mm, 1)});
     }
-    return "Field: the image circle of " + format_fixed(circle_mm, 1) +
-           " mm is smaller than the sensor diagonal of " + format_fixed(diagonal_mm, 1) +
-           " mm: the corners vignette; a centred crop of " + format_fixed(crop_w_mm, 1) +
-           " \u00d7 " + format_fixed(crop_h_mm, 1) + " mm is covered.";
+    return say("Field: the image circle of %1 mm is smaller than the sensor diagonal of %2 mm: "
+               "the corners vignette; a centred crop of %3 \u00d7 %4 mm is covered.",
+               {format_fixed(circle_mm, 1), format_fixed(diagonal_mm, 1),
+                format_fixed(crop_w_mm, 1), format_fixed(crop_h_mm, 1)});
 }
 
 std::string finite_line(double focal_mm, double object_to_image_mm, double sensor_mm,
                         double image_mm, double percent, double stated_extension_mm,
                         double m_stated) {
-    return "Finite objective (thin lens): focal length " + format_fixed(focal_mm, 3) + " mm (" +
-           format_fixed(object_to_image_mm, 1) + " mm object to image); the sensor is " +
-           format_fixed(sensor_mm, 2) + " mm behind the shoulder, " +
-           signed_fixed(sensor_mm - image_mm, 2) + " mm (" + signed_fixed(percent, 1) +
-           " %) from the design " + format_fixed(image_mm, 2) + " mm; " +
-           format_fixed(stated_extension_mm, 2) + " mm of extension gives the stated " +
-           format_shortest_plain(m_stated) + "\u00d7.";
+    return say("Finite objective (thin lens): focal length %1 mm (%2 mm object to image); the "
+               "sensor is %3 mm behind the shoulder, %4 mm (%5 %) from the design %6 mm; %7 mm "
+               "of extension gives the stated %8\u00d7.",
+               {format_fixed(focal_mm, 3), format_fixed(object_to_image_mm, 1),
+                format_fixed(sensor_mm, 2), signed_fixed(sensor_mm - image_mm, 2),
+                signed_fixed(percent, 1), format_fixed(image_mm, 2),
+                format_fixed(stated_extension_mm, 2), format_shortest_plain(m_stated)});
 }
 
 std::string light_loss_line(double stops, double fstop_used, double n_eff) {
-    return "Light loss " + signed_fixed(stops, 1) + " stops (f/" + f_number(fstop_used) +
-           " at the lens, f/" + format_fixed(n_eff, 1) + " at the sensor)";
+    return say("Light loss %1 stops (f/%2 at the lens, f/%3 at the sensor)",
+               {signed_fixed(stops, 1), f_number(fstop_used), format_fixed(n_eff, 1)});
 }
 
 }  // namespace
@@ -252,7 +256,7 @@ void advise_rig(const CalcResults& r, StackingAdvice& a) {
         return;
     }
     // The rig line writes the aperture as it was read: "f/-inf" is no aperture.
-    if (!advice_figure(a, r.fstop_used, "The aperture of the rig", {aperture_of(r)})) {
+    if (!advice_figure(a, r.fstop_used, OC_TEXT("The aperture of the rig"), {aperture_of(r)})) {
         return;
     }
     RigParts rig{std::nullopt,    r.fstop_used, r.closeup_dpt,
@@ -265,24 +269,24 @@ void advise_rig(const CalcResults& r, StackingAdvice& a) {
 
 void advise_effective_aperture(const CalcResults& r, StackingAdvice& a) {
     if (!magnified(r)) {
-        a.lines.emplace_back("Effective aperture: needs a magnification above 0.");
+        a.lines.push_back(say("Effective aperture: needs a magnification above 0."));
     } else if (r.camera_lens) {
         if (std::isfinite(r.fstop_used) && r.fstop_used > 0.0) {
             a.n_eff = advice_figure(a, rig_effective_aperture(r, r.fstop_used),
-                                    "Effective aperture", {aperture_of(r), magnification_of(r)});
+                                    OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
         } else {
-            a.lines.emplace_back("Effective aperture: needs an F-stop above 0.");
+            a.lines.push_back(say("Effective aperture: needs an F-stop above 0."));
         }
     } else if (positive_finite(r.na)) {
         a.n_eff = advice_figure(a, objective_effective_aperture(*r.na, r.m_phys),
-                                "Effective aperture", {aperture_of(r), magnification_of(r)});
+                                OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
     } else {
-        a.lines.emplace_back("Effective aperture: needs a numerical aperture.");
+        a.lines.push_back(say("Effective aperture: needs a numerical aperture."));
     }
     if (a.n_eff) {
         a.lines.push_back(effective_aperture_line(*a.n_eff));
         a.airy_um = advice_figure(a, airy_disc_um(*a.n_eff, r.wavelength_mm),
-                                  "Airy disc at the sensor", {aperture_of(r), magnification_of(r)});
+                                  OC_TEXT("Airy disc at the sensor"), {aperture_of(r), magnification_of(r)});
     }
 }
 
@@ -290,18 +294,18 @@ void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
     if (a.airy_um) {
         if (std::isfinite(r.px_um) && r.px_um > 0.0) {
             a.airy_px =
-                advice_figure(a, *a.airy_um / r.px_um, "Airy disc in pixels",
+                advice_figure(a, *a.airy_um / r.px_um, OC_TEXT("Airy disc in pixels"),
                               {{Field::Pixel, r.px_um}, aperture_of(r), magnification_of(r)});
         }
         a.lines.push_back(airy_line(*a.airy_um, a.airy_px, typed_wavelength_nm(r)));
     } else if (a.n_eff) {
-        a.lines.emplace_back("Airy disc: too large to compute.");
+        a.lines.push_back(say("Airy disc: too large to compute."));
     }
 }
 
 void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
     if (r.camera_lens && a.n_eff) {
-        a.na_object = advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), "Object-side aperture",
+        a.na_object = advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), OC_TEXT("Object-side aperture"),
                                     {aperture_of(r), magnification_of(r)});
     } else if (!r.camera_lens && magnified(r) && positive_finite(r.na)) {
         a.na_object = r.na;
@@ -309,13 +313,13 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
     if (wave_optics(r, a)) {
         a.wave_mm =
             advice_figure(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
-                          "Wave-optics depth of field", {aperture_of(r), magnification_of(r)});
+                          OC_TEXT("Wave-optics depth of field"), {aperture_of(r), magnification_of(r)});
         const double geometric =
             r.camera_lens ? r.geometric_part_mm.value_or(0.0)
                           : objective_geometric_depth_mm(r.c_mm, r.m_phys, *r.na, r.immersion_n);
         if (!r.camera_lens || r.geometric_part_mm) {
             a.geometric_mm =
-                advice_figure(a, geometric, "Geometric depth of field",
+                advice_figure(a, geometric, OC_TEXT("Geometric depth of field"),
                               {aperture_of(r), magnification_of(r), {Field::Pixel, r.px_um}});
         }
     }
@@ -333,10 +337,10 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
         }
         a.lines.push_back(verdict_text(*a.limit, r.camera_lens));
     } else if (a.na_object && !wave_optics(r, a)) {
-        a.lines.emplace_back("Depth of field parts: not meaningful for an object-side NA of " +
-                             format_fixed(*a.na_object, 2) + ".");
+        a.lines.push_back(say("Depth of field parts: not meaningful for an object-side NA of %1.",
+                              {format_fixed(*a.na_object, 2)}));
     } else if (magnified(r)) {
-        a.lines.emplace_back("Depth of field parts: need an aperture.");
+        a.lines.push_back(say("Depth of field parts: need an aperture."));
     }
 }
 
@@ -344,10 +348,10 @@ void advise_resolution(const CalcResults& r, StackingAdvice& a) {
     if (wave_optics(r, a)) {
         a.resolution_um =
             advice_figure(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
-                          "Resolution on the object", {aperture_of(r), magnification_of(r)});
+                          OC_TEXT("Resolution on the object"), {aperture_of(r), magnification_of(r)});
         if (a.resolution_um && positive_finite(r.obj_pixel_um)) {
             a.resolution_px =
-                advice_figure(a, *a.resolution_um / *r.obj_pixel_um, "Resolution in object pixels",
+                advice_figure(a, *a.resolution_um / *r.obj_pixel_um, OC_TEXT("Resolution in object pixels"),
                               {{Field::Pixel, r.px_um}, magnification_of(r)});
         }
     }
@@ -377,7 +381,7 @@ void advise_exposures(const CalcResults& r, StackingAdvice& a) {
         }
         a.lines.push_back(exposures_line(*a.exposures, other, rail));
     } else {
-        a.lines.emplace_back("Exposures: need a depth of field and an object scale.");
+        a.lines.push_back(say("Exposures: need a depth of field and an object scale."));
     }
 }
 
@@ -405,7 +409,7 @@ void advise_field_coverage(const CalcResults& r, StackingAdvice& a) {
     if (r.finite) {
         if (std::isfinite(r.finite->m_stated) && r.finite->m_stated > 0.0) {
             image_circle = advice_figure(a, *r.field_number_mm * r.m_phys / r.finite->m_stated,
-                                         "Image circle at the sensor",
+                                         OC_TEXT("Image circle at the sensor"),
                                          {{Field::FieldNumber, *r.field_number_mm},
                                           magnification_of(r),
                                           {Field::Magnification, r.finite->m_stated}});
@@ -413,7 +417,7 @@ void advise_field_coverage(const CalcResults& r, StackingAdvice& a) {
     } else if (positive_finite(r.tube_eff_mm) && std::isfinite(r.design_tube_mm) &&
                r.design_tube_mm > 0.0) {
         image_circle = advice_figure(a, *r.field_number_mm * *r.tube_eff_mm / r.design_tube_mm,
-                                     "Image circle at the sensor",
+                                     OC_TEXT("Image circle at the sensor"),
                                      {{Field::FieldNumber, *r.field_number_mm},
                                       {Field::Tube, *r.tube_eff_mm},
                                       {Field::DesignTube, r.design_tube_mm}});
@@ -435,7 +439,7 @@ void advise_light_loss(const CalcResults& r, StackingAdvice& a) {
     if (!r.camera_lens || !a.n_eff || !(std::isfinite(r.fstop_used) && r.fstop_used > 0.0)) {
         return;
     }
-    a.light_loss_stops = advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), "Light loss",
+    a.light_loss_stops = advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), OC_TEXT("Light loss"),
                                        {aperture_of(r), magnification_of(r)});
     if (a.light_loss_stops) {
         a.lines.push_back(light_loss_line(*a.light_loss_stops, r.fstop_used, *a.n_eff));
@@ -454,7 +458,7 @@ void advise_finite_objective(const CalcResults& r, StackingAdvice& a) {
                                                   {Field::Extension, rig.sensor_mm}};
     for (const double figure : {rig.focal_mm, rig.object_to_image_mm, rig.sensor_mm, percent,
                                 rig.image_mm - rig.register_mm}) {
-        if (!advice_figure(a, figure, "The finite objective's thin-lens model", distances)) {
+        if (!advice_figure(a, figure, OC_TEXT("The finite objective's thin-lens model"), distances)) {
             return;
         }
     }
@@ -521,7 +525,7 @@ std::vector<std::string> fullest_advice_lines() {
     for (auto& hint : fullest_hint_lines()) {
         lines.push_back(std::move(hint));
     }
-    lines.emplace_back(ADVICE_STALE);
+    lines.push_back(say(ADVICE_STALE));
     return lines;
 }
 

@@ -36,8 +36,8 @@ std::string text_or_mark(const std::string& text) {
 
 CalcFailure divisor_failure() {
     return {FailureKind::DepthOfFieldDivisor,
-            "the depth of field cannot be computed: a value is too small (its square rounds "
-            "to zero)"};
+            say("the depth of field cannot be computed: a value is too small (its square rounds "
+                "to zero)")};
 }
 
 }  // namespace
@@ -139,19 +139,18 @@ std::optional<CalcFailure> finite_magnification_failure(const Magnification& m) 
     const FiniteRig& rig = *m.finite;
     if (!(rig.focal_mm > 0.0)) {
         return CalcFailure{FailureKind::BellowsTooShort,
-                           std::string(label::MAGNIFICATION) + ": " +
-                               format_shortest_plain(rig.m_stated) +
-                               " gives a finite objective no focal length (it needs a stated "
-                               "magnification above 0)"};
+                           say("%1: %2 gives a finite objective no focal length (it needs a "
+                               "stated magnification above 0)",
+                               {say(label::MAGNIFICATION), format_shortest_plain(rig.m_stated)})};
     }
     const double zero_mm = finite_zero_magnification_mm(rig.m_stated, rig.focal_mm, rig.image_mm);
     return CalcFailure{
         FailureKind::BellowsTooShort,
-        "the bellows is too short: the sensor is " + format_fixed(rig.sensor_mm, 2) +
-            " mm behind the objective's shoulder, and the objective gives an image only beyond " +
-            format_fixed(zero_mm, 2) + " mm (lengthen the bellows by more than " +
-            format_fixed(zero_mm - rig.sensor_mm, 2) + " mm; magnification " +
-            format_fixed(m.m_phys, 4) + ")"};
+        say("the bellows is too short: the sensor is %1 mm behind the objective's shoulder, and "
+            "the objective gives an image only beyond %2 mm (lengthen the bellows by more than "
+            "%3 mm; magnification %4)",
+            {format_fixed(rig.sensor_mm, 2), format_fixed(zero_mm, 2),
+             format_fixed(zero_mm - rig.sensor_mm, 2), format_fixed(m.m_phys, 4)})};
 }
 
 std::variant<std::optional<double>, CalcFailure> depth_of_field_step(
@@ -226,9 +225,9 @@ std::variant<StackingPlan, CalcFailure> stacking_plan_step(std::optional<double>
         const double quotient = *obj_scale_mm / *plan.step_mm;
         if (!std::isfinite(quotient)) {
             return CalcFailure{FailureKind::StepCount,
-                               "the number of steps is too large to count (object scale / "
-                               "step size is " +
-                                   format_fixed(quotient, 0) + ")"};
+                               say("the number of steps is too large to count (object scale / "
+                                   "step size is %1)",
+                                   {format_fixed(quotient, 0)})};
         }
         plan.rec_steps = std::ceil(quotient);
     }
@@ -239,9 +238,9 @@ namespace {
 
 CalcFailure stack_too_long_failure() {
     return CalcFailure{FailureKind::StepCount,
-                       std::string(label::OBJECT_SCALE) +
-                           ": the stack would run the rail further than its " +
-                           format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0) + " m"};
+                       say("%1: the stack would run the rail further than its %2 m",
+                           {say(label::OBJECT_SCALE),
+                            format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0)})};
 }
 
 }  // namespace
@@ -259,10 +258,10 @@ std::variant<std::optional<RoundedRail>, CalcFailure> rail_rounding_step(
         return CalcFailure{
             FailureKind::RailIncrement,
             *problem == RoundingProblem::FinerThanIncrement
-                ? "The step (" + step + " \u03bcm) is finer than one rail increment (" + increment +
-                      " \u03bcm)"
-                : "The step (" + step + " \u03bcm) cannot be counted in rail increments of " +
-                      increment + " \u03bcm"};
+                ? say("The step (%1 \u03bcm) is finer than one rail increment (%2 \u03bcm)",
+                      {step, increment})
+                : say("The step (%1 \u03bcm) cannot be counted in rail increments of %2 \u03bcm",
+                      {step, increment})};
     }
     RoundedRail rail{std::get<RailStep>(rounded), 0.0};
     if (obj_scale_mm) {
@@ -298,8 +297,8 @@ std::variant<double, CalcFailure> diagonal_step(double sensor_w_mm, double senso
     for (const auto& [name, side] : sides) {
         if (std::isfinite(side) && !std::isfinite(side * side)) {
             return CalcFailure{FailureKind::SensorDiagonal,
-                               "the sensor diagonal is too large to compute (" + std::string(name) +
-                                   " is " + format_shortest(side) + ")"};
+                               say("the sensor diagonal is too large to compute (%1 is %2)",
+                                   {say(name), format_shortest(side)})};
         }
     }
     return std::sqrt(sensor_w_mm * sensor_w_mm + sensor_h_mm * sensor_h_mm);
@@ -499,10 +498,11 @@ CalcOutcome compute(const CalcInputs& in) {
     if (grid.problem) {
         return CalcFailure{
             FailureKind::StepCount,
-            std::string(field_of(grid.side).label) +
-                (*grid.problem == GridProblem::FieldTooSmall
-                     ? ": the field of view, less the tile overlap, is too small to tile"
-                     : ": more than 100 000 tiles along one side of the subject")};
+            *grid.problem == GridProblem::FieldTooSmall
+                ? say("%1: the field of view, less the tile overlap, is too small to tile",
+                      {say(field_of(grid.side).label)})
+                : say("%1: more than 100 000 tiles along one side of the subject",
+                      {say(field_of(grid.side).label)})};
     }
     r.rail.grid = grid.grid;
 
@@ -538,10 +538,10 @@ CalcOutcome compute(const CalcInputs& in) {
     }
     if (r.step_mm && !(*r.step_mm <= RAIL_TRAVEL_MAX_MM)) {
         return CalcFailure{FailureKind::StepCount,
-                           std::string(result::STEP_MM) + " is longer than the rail's " +
-                               format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0) +
-                               " m (it follows from " +
-                               std::string(field_of(driving_input(depth)).label) + ")"};
+                           say("%1 is longer than the rail's %2 m (it follows from %3)",
+                               {say(result::STEP_MM),
+                                format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0),
+                                say(field_of(driving_input(depth)).label)})};
     }
     if (auto failure = rail_travel_failure(r)) {
         return std::move(*failure);

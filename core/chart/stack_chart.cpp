@@ -15,13 +15,13 @@ std::variant<StackChart, ChartGap> stack_chart(const CalcResults& r) {
     const ResultRows rows = result_rows(r);
     const auto object_nm = nanometres_from_mm_text(text_of_row(rows, result::OBJECT_SCALE));
     if (!r.rec_steps || !object_nm || *object_nm <= 0) {
-        return ChartGap{"The stack needs a depth of field and an Object Scale (mm) above 0."};
+        return ChartGap{say("The stack needs a depth of field and an Object Scale (mm) above 0.")};
     }
     const auto rail = planned_rail(rows, r.rail);
     if (!rail) {
         return ChartGap{
-            "The stack cannot be drawn: its step is not a finite number or it is "
-            "too long to place."};
+            say("The stack cannot be drawn: its step is not a finite number or it is "
+                "too long to place.")};
     }
     StackChart s;
     if (r.camera_lens) {

@@ -35,28 +35,28 @@ std::string_view no_plan_sentence(NoPlan why, PlanReader reader) {
         case NoPlan::NotCalculated:
             break;
         case NoPlan::OutOfLimits:
-            return "The plan would have more than 100 000 shots or a step that is not a finite "
-                   "number.";
+            return OC_TEXT("The plan would have more than 100 000 shots or a step that is not a finite "
+                   "number.");
         case NoPlan::NoMagnification:
-            return "There is no depth of field to step through: it needs a magnification above "
-                   "0.";
+            return OC_TEXT("There is no depth of field to step through: it needs a magnification above "
+                   "0.");
         case NoPlan::NoFStop:
-            return "There is no depth of field to step through: it needs an F-stop or Rail "
-                   "F-stop above 0.";
+            return OC_TEXT("There is no depth of field to step through: it needs an F-stop or Rail "
+                   "F-stop above 0.");
         case NoPlan::NoNumericalAperture:
-            return "There is no depth of field to step through: it needs a Numerical Aperture "
-                   "(NA) above 0.";
+            return OC_TEXT("There is no depth of field to step through: it needs a Numerical Aperture "
+                   "(NA) above 0.");
         case NoPlan::BeyondTheRail:
-            return "The stack would run the rail further than its 10 m: make the Object Scale "
-                   "(mm) smaller.";
+            return OC_TEXT("The stack would run the rail further than its 10 m: make the Object Scale "
+                   "(mm) smaller.");
         case NoPlan::NoObjectScale:
-            return command_line ? "There is no step count: the profile needs an Object Scale "
-                                  "(mm) above 0."
-                                : "There is no step count: set an Object Scale (mm) above 0 and "
-                                  "press Calculate.";
+            return command_line ? OC_TEXT("There is no step count: the profile needs an Object Scale "
+                                  "(mm) above 0.")
+                                : OC_TEXT("There is no step count: set an Object Scale (mm) above 0 and "
+                                  "press Calculate.");
     }
-    return command_line ? "There are no results to make the plan from."
-                        : "Press Calculate first: the plan is made from its results.";
+    return command_line ? OC_TEXT("There are no results to make the plan from.")
+                        : OC_TEXT("Press Calculate first: the plan is made from its results.");
 }
 
 namespace {
@@ -111,6 +111,7 @@ std::string step_words(std::string_view step_mm, const Rail& rail, const RailSet
 
 PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_type, bool stale,
                       LineEnding ending, const RailSetup& setup) {
+    const EnglishOnly english;  // a file: its words are keys that readers rely on
     const auto planned = plan_rail(rows, lens_type, setup);
     if (const auto* why = std::get_if<NoPlan>(&planned)) {
         return *why;
@@ -180,6 +181,7 @@ PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_
 
 PlanOutcome gcode_plan(std::span<const LabelledText> rows, std::string_view lens_type, bool stale,
                        LineEnding ending, const RailSetup& setup) {
+    const EnglishOnly english;  // a file: its words are keys that readers rely on
     const auto planned = plan_rail(rows, lens_type, setup);
     if (const auto* why = std::get_if<NoPlan>(&planned)) {
         return *why;

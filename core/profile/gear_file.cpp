@@ -52,6 +52,7 @@ Gear without_row(Gear gear, GearKind kind, std::string_view name) {
 }
 
 std::string encode_gear(const Gear& gear, LineEnding ending) {
+    const EnglishOnly english;  // a file: its words are keys that readers rely on
     ordered_json doc = ordered_json::object();
     for (const GearKind kind : {GearKind::Objective, GearKind::CameraBody}) {
         ordered_json rows = ordered_json::array();
@@ -72,10 +73,10 @@ std::string encode_gear(const Gear& gear, LineEnding ending) {
 std::variant<Gear, GearError> decode_gear(std::string_view document) {
     const ordered_json doc = ordered_json::parse(document, nullptr, false);
     if (doc.is_discarded()) {
-        return GearError{"not JSON"};
+        return GearError{say("not JSON")};
     }
     if (!doc.is_object()) {
-        return GearError{"the top level is not an object"};
+        return GearError{say("the top level is not an object")};
     }
     Gear gear;
     for (const GearKind kind : {GearKind::Objective, GearKind::CameraBody}) {
@@ -85,13 +86,13 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
         }
         const ordered_json& rows = doc.at(key);
         if (!rows.is_array()) {
-            return GearError{"\"" + key + "\" is not a list"};
+            return GearError{say("\"%1\" is not a list", {key})};
         }
         for (const ordered_json& item : rows) {
             const std::string name_key(NAME_KEY);
             if (!item.is_object() || !item.contains(name_key) || !item.at(name_key).is_string() ||
                 item.at(name_key).get<std::string>().empty()) {
-                return GearError{"an entry of \"" + key + "\" has no name"};
+                return GearError{say("an entry of \"%1\" has no name", {key})};
             }
             GearRow row{item.at(name_key).get<std::string>(), {}};
             for (const Field field : fields_of(kind)) {
@@ -99,7 +100,7 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
                 std::string text;
                 if (item.contains(label)) {
                     if (!item.at(label).is_string()) {
-                        return GearError{"\"" + label + "\" of \"" + row.name + "\" is not a text"};
+                        return GearError{say("\"%1\" of \"%2\" is not a text", {say(label), row.name})};
                     }
                     text = item.at(label).get<std::string>();
                 }
