@@ -1073,7 +1073,7 @@
         </message>
         <message>
             <source>CoC Factor (× pixel) (optional)</source>
-            <translation>Zerstreuungskreis-Faktor (× Pixel) (optional)</translation>
+            <translation>Zerstreuungskreis (× Pixel) (optional)</translation>
         </message>
         <message>
             <source>Resolution Width (px)</source>
@@ -1189,7 +1189,7 @@
         </message>
         <message>
             <source>Lens Max Magnification</source>
-            <translation>Größter Abbildungsmaßstab des Objektivs</translation>
+            <translation>Max. Maßstab des Objektivs</translation>
         </message>
         <message>
             <source>Wavelength (nm)</source>
@@ -1245,15 +1245,15 @@
         </message>
         <message>
             <source>Extension-based Magnification (camera lens)</source>
-            <translation>Abbildungsmaßstab aus Auszug (Kameraobjektiv)</translation>
+            <translation>Maßstab aus Auszug (Kameraobjektiv)</translation>
         </message>
         <message>
             <source>Tube/Projection Focal Used (mm)</source>
-            <translation>Verwendete Tubus-/Projektionsbrennweite (mm)</translation>
+            <translation>Tubus-/Projektionsbrennweite (mm)</translation>
         </message>
         <message>
             <source>Raynox Required Mount Extension (mm)</source>
-            <translation>Nötiger Raynox-Auszug ab Bajonett (mm)</translation>
+            <translation>Nötiger Raynox-Auszug (mm)</translation>
         </message>
         <message>
             <source>Raynox Extension Delta (mm)</source>
@@ -1361,11 +1361,11 @@
         </message>
         <message>
             <source>Bellows/Ext to Raynox (mm):</source>
-            <translation>Balgen/Auszug bis Raynox (mm):</translation>
+            <translation>Balgen bis Raynox (mm):</translation>
         </message>
         <message>
             <source>Bellows/Ext to Objective (mm):</source>
-            <translation>Balgen/Auszug bis Objektiv (mm):</translation>
+            <translation>Balgen bis Objektiv (mm):</translation>
         </message>
         <message>
             <source>Optional: the distance in mm from the front of the lens to the subject (33.5 on a long-working-distance 10× objective). Shown in the results and, for an objective, in the advice (moved by a finite objective's bellows); it changes no other result.</source>
@@ -1694,6 +1694,14 @@
         <message>
             <source>The image height in pixels (4000 on a 24-megapixel APS-C body). Shown as Pixel Coverage Height; it changes no other result.</source>
             <translation>Die Bildhöhe in Pixeln (4000 bei einer APS-C-Kamera mit 24 Megapixeln). Als Pixelabdeckung Höhe angezeigt; sie ändert kein anderes Ergebnis.</translation>
+        </message>
+        <message>
+            <source>Results — %1</source>
+            <translation>Ergebnisse — %1</translation>
+        </message>
+        <message>
+            <source>changed since the last Calculate: press Calculate</source>
+            <translation>seit dem letzten Berechnen geändert: Berechnen drücken</translation>
         </message>
         <message>
             <source>The plan would have more than 100 000 shots or a step that is not a finite number.</source>

@@ -318,11 +318,12 @@ std::string not_used_line(const FormState& form, const std::vector<UnusedInput>&
 std::string shown_name(const FormState& form, Field field) {
     // The extension is shown under the caption of the rig.
     if (field == Field::Extension && !form.extension_caption.empty()) {
-        std::string_view caption = form.extension_caption;
+        // Translated with its colon, as the caption is shown.
+        std::string caption = say(form.extension_caption);
         if (caption.ends_with(':')) {
-            caption.remove_suffix(1);
+            caption.pop_back();
         }
-        return say(caption);
+        return caption;
     }
     return say(field_of(field).label);
 }
