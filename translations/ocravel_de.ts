@@ -1924,6 +1924,10 @@
             <translation>der Ordner %1 konnte nicht angelegt werden</translation>
         </message>
         <message>
+            <source>it would be %1 bytes, more than a gear file holds (%2); the file is kept as it was</source>
+            <translation>es wären %1 Bytes, mehr als eine Ausrüstungsdatei fasst (%2); die Datei bleibt, wie sie war</translation>
+        </message>
+        <message>
             <source>My Camera Bodies</source>
             <translation>Meine Kameras</translation>
         </message>
@@ -1934,6 +1938,14 @@
         <message>
             <source>My…</source>
             <translation>Meine…</translation>
+        </message>
+        <message>
+            <source>Keep the objective's figures under a name of your own, or remove one of yours</source>
+            <translation>Die Werte des Objektivs unter eigenem Namen behalten oder eines Ihrer eigenen entfernen</translation>
+        </message>
+        <message>
+            <source>Keep the body's figures under a name of your own, or remove one of yours</source>
+            <translation>Die Werte der Kamera unter eigenem Namen behalten oder eine Ihrer eigenen entfernen</translation>
         </message>
         <message>
             <source>Save as My Objective…</source>
@@ -2121,15 +2133,15 @@
         </message>
         <message>
             <source>Save &amp;Results</source>
-            <translation>&amp;Ergebnisse speichern</translation>
+            <translation>&amp;Ergebnisse…</translation>
         </message>
         <message>
             <source>Save Step &amp;Plan</source>
-            <translation>Schritt&amp;plan speichern</translation>
+            <translation>Schritt&amp;plan…</translation>
         </message>
         <message>
             <source>Save &amp;G-code…</source>
-            <translation>&amp;G-Code speichern…</translation>
+            <translation>&amp;G-Code…</translation>
         </message>
         <message>
             <source>C&amp;hart</source>

@@ -68,7 +68,7 @@ std::optional<QString> GearStore::save(const Gear& next, Dialogs& dialogs) {
     const std::string text = encode_gear(next, PLATFORM_LINE_ENDING);
     // A file the next start could not read would lose all of it: the old one stays.
     if (text.size() > GEAR_MAX_BYTES) {
-        return QStringLiteral(
+        return ui_text(
                    "it would be %1 bytes, more than a gear file holds (%2); the file "
                    "is kept as it was")
             .arg(text.size())

@@ -251,9 +251,9 @@ QToolButton* LibraryPickers::gear_button_before(Field field, QWidget* parent) {
     button->setAccessibleName(name);
     button->setToolTip(
         objective
-            ? QStringLiteral(
+            ? ui_text(
                   "Keep the objective's figures under a name of your own, or remove one of yours")
-            : QStringLiteral(
+            : ui_text(
                   "Keep the body's figures under a name of your own, or remove one of yours"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
