@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/stacking.h"
 #include "fields/field_tables.h"
@@ -23,7 +24,7 @@ using ocravel::fixtures::startup_inputs;
 // The form's texts read by their rules, computed, and the 21 row texts.
 void compute_rows(benchmark::State& state, const ocravel::FormState& form) {
     for (auto _ : state) {
-        const auto outcome = ocravel::compute(ocravel::read_calc_inputs(form));
+        const auto outcome = ocravel::run_calculation(ocravel::read_calc_inputs(form));
         auto rows = ocravel::result_rows(std::get<ocravel::CalcResults>(outcome));
         benchmark::DoNotOptimize(rows);
     }
@@ -42,7 +43,7 @@ void BM_ComputeCameraLens(benchmark::State& state) {
 BENCHMARK(BM_ComputeCameraLens);
 
 void BM_Advice(benchmark::State& state) {
-    const auto results = std::get<ocravel::CalcResults>(ocravel::compute(startup_inputs()));
+    const auto results = std::get<ocravel::CalcResults>(ocravel::run_calculation(startup_inputs()));
     for (auto _ : state) {
         auto advice = ocravel::advise(results);
         benchmark::DoNotOptimize(advice);
@@ -88,7 +89,7 @@ BENCHMARK(BM_DecodeProfile);
 
 // 99 999 steps of the start-up step (8.429 μm), timed, with a backlash: every line kind.
 struct LargestStack {
-    ocravel::Rail rail = *ocravel::rail_from_shown("0.008429", "0.012041", "99999");
+    ocravel::Rail rail = *ocravel::rail_of(8429, 12041, 99999);
     ocravel::RailSetup setup = [] {
         ocravel::RailSetup s;
         s.rig.speed_mm_s = 2.0;

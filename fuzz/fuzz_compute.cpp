@@ -6,14 +6,16 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/stacking.h"
 #include "fields/field_text.h"
 #include "form/form_model.h"
 #include "plan/step_plan.h"
-#include "report/results_text.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const ocravel::CalcInputs c = ocravel::read_calc_inputs(form);
-    const auto outcome = ocravel::compute(c);
+    const auto outcome = ocravel::run_calculation(c);
     if (const auto* failure = std::get_if<ocravel::CalcFailure>(&outcome)) {
         if (failure->message.empty()) {
             std::abort();
@@ -58,6 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
+    // The plan's figures are the rows' own: rounded once, they format to the double's text.
+    const std::pair<std::optional<double>, std::optional<std::int64_t>> rounded[] = {
+        {results.dof_mm, results.dof_nm}, {results.step_mm, results.step_nm}};
+    for (const auto& [mm, nm] : rounded) {
+        if (mm && nm && ocravel::mm_text_from_nanometres(*nm) != ocravel::format_fixed(*mm, 6)) {
+            std::abort();
+        }
+    }
     if (ocravel::advise(results).failure) {
         std::abort();  // compute fails on any advice figure that is not finite
     }
@@ -65,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool short_stack = results.rec_steps && *results.rec_steps < 500.0 &&
                              (!results.rail.rounded || results.rail.rounded->steps < 500.0);
     if (short_stack) {
-        const auto rows = ocravel::display_rows(results);
-        (void)ocravel::step_plan(rows, "", false, ocravel::LineEnding::Lf, results.rail);
-        (void)ocravel::gcode_plan(rows, "", false, ocravel::LineEnding::Lf, results.rail);
+        const auto stack = ocravel::stack_figures(results);
+        (void)ocravel::step_plan(stack, "", false, ocravel::LineEnding::Lf, results.rail);
+        (void)ocravel::gcode_plan(stack, "", false, ocravel::LineEnding::Lf, results.rail);
     }
     return 0;
 }

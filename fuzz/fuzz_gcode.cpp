@@ -77,9 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const auto step_nm = static_cast<std::int64_t>(
             in.take(5) % static_cast<std::uint64_t>(10'000'000'000LL / (steps + 1)));
-        rail = ocravel::rail_from_shown(ocravel::mm_text_from_nanometres(step_nm),
-                                        ocravel::mm_text_from_nanometres(dof_nm),
-                                        std::to_string(steps));
+        rail = ocravel::rail_of(step_nm, dof_nm, steps);
     }
     if (!rail) {
         return 0;

@@ -18,7 +18,7 @@ LAYERS = [
     ("optics", ["fields"]),
     ("profile", ["fields"]),
     ("plan", ["fields"]),
-    ("form", ["fields", "optics"]),
+    ("form", ["fields", "optics", "plan"]),
     ("calc", ["fields", "optics", "form", "plan"]),
     ("library", ["fields", "form", "calc"]),
     ("report", ["fields", "form", "calc"]),

@@ -4,118 +4,6 @@
     <context>
         <name>Ocravel</name>
         <message>
-            <source>Rig: %1 mm at f/%2</source>
-            <translation>Aufbau: %1 mm bei f/%2</translation>
-        </message>
-        <message>
-            <source>Rig: f/%1</source>
-            <translation>Aufbau: f/%1</translation>
-        </message>
-        <message>
-            <source>, +%1 dpt close-up</source>
-            <translation>, Nahlinse +%1 dpt</translation>
-        </message>
-        <message>
-            <source>, %1× teleconverter</source>
-            <translation>, Telekonverter %1×</translation>
-        </message>
-        <message>
-            <source>, reversed</source>
-            <translation>, in Retrostellung</translation>
-        </message>
-        <message>
-            <source>, pupil %1</source>
-            <translation>, Pupillenmaßstab %1</translation>
-        </message>
-        <message>
-            <source>Effective aperture: f/%1</source>
-            <translation>Effektive Blende: f/%1</translation>
-        </message>
-        <message>
-            <source>Airy disc at the sensor%1: %2 μm</source>
-            <translation>Airy-Scheibchen auf dem Sensor%1: %2 μm</translation>
-        </message>
-        <message>
-            <source>Depth of field: wave %1 mm%2, geometric %3 mm</source>
-            <translation>Schärfentiefe: Wellenoptik %1 mm%2, geometrisch %3 mm</translation>
-        </message>
-        <message>
-            <source>Depth of field: wave %1 mm%2 + geometric %3 mm</source>
-            <translation>Schärfentiefe: Wellenoptik %1 mm%2 + geometrisch %3 mm</translation>
-        </message>
-        <message>
-            <source>under-sampled: the pixels limit the detail; more magnification or finer pixels resolve more</source>
-            <translation>unterabgetastet: die Pixel begrenzen die Details; mehr Vergrößerung oder feinere Pixel lösen mehr auf</translation>
-        </message>
-        <message>
-            <source>over-sampled: less magnification would frame more at no loss of detail</source>
-            <translation>überabgetastet: weniger Vergrößerung zeigt mehr Bildfeld ohne Detailverlust</translation>
-        </message>
-        <message>
-            <source>well sampled</source>
-            <translation>gut abgetastet</translation>
-        </message>
-        <message>
-            <source>Resolution on the object%1: %2 μm</source>
-            <translation>Auflösung am Objekt%1: %2 μm</translation>
-        </message>
-        <message>
-            <source>, spanning %1 object pixels</source>
-            <translation>, über %1 Objektpixel</translation>
-        </message>
-        <message>
-            <source>%1 (%2: %3 to %4 pixels)</source>
-            <translation>%1 (%2: %3 bis %4 Pixel)</translation>
-        </message>
-        <message>
-            <source>Exposures: %1 on the rail (%2 steps of %3 μm); %4 at the computed step</source>
-            <translation>Aufnahmen: %1 auf der Schiene (%2 Schritte zu %3 μm); %4 bei der berechneten Schrittweite</translation>
-        </message>
-        <message>
-            <source>Exposures: %1 (the steps plus one, both ends included)</source>
-            <translation>Aufnahmen: %1 (die Schritte plus eins, beide Enden mitgezählt)</translation>
-        </message>
-        <message>
-            <source>; %1 with “%2”</source>
-            <translation>; %1 mit „%2“</translation>
-        </message>
-        <message>
-            <source>Field: the image circle of %1 mm covers the sensor (diagonal %2 mm).</source>
-            <translation>Bildfeld: der Bildkreis von %1 mm deckt den Sensor ab (Diagonale %2 mm).</translation>
-        </message>
-        <message>
-            <source>Field: the image circle of %1 mm is smaller than the sensor diagonal of %2 mm: the corners vignette; a centred crop of %3 × %4 mm is covered.</source>
-            <translation>Bildfeld: der Bildkreis von %1 mm ist kleiner als die Sensordiagonale von %2 mm: die Ecken vignettieren; ein mittiger Ausschnitt von %3 × %4 mm ist abgedeckt.</translation>
-        </message>
-        <message>
-            <source>Finite objective (thin lens): focal length %1 mm (%2 mm object to image); the sensor is %3 mm behind the shoulder, %4 mm (%5 %) from the design %6 mm; %7 mm of extension gives the stated %8×.</source>
-            <translation>Endliches Objektiv (dünne Linse): Brennweite %1 mm (%2 mm Objekt bis Bild); der Sensor liegt %3 mm hinter der Anlagefläche, %4 mm (%5 %) von den vorgesehenen %6 mm; %7 mm Auszug ergeben den angegebenen Abbildungsmaßstab %8×.</translation>
-        </message>
-        <message>
-            <source>Light loss %1 stops (f/%2 at the lens, f/%3 at the sensor)</source>
-            <translation>Lichtverlust %1 Blendenstufen (f/%2 am Objektiv, f/%3 am Sensor)</translation>
-        </message>
-        <message>
-            <source>The aperture of the rig</source>
-            <translation>Die Blende des Aufbaus</translation>
-        </message>
-        <message>
-            <source>Effective aperture: needs a magnification above 0.</source>
-            <translation>Effektive Blende: braucht einen Abbildungsmaßstab über 0.</translation>
-        </message>
-        <message>
-            <source>Effective aperture</source>
-            <translation>Effektive Blende</translation>
-        </message>
-        <message>
-            <source>Effective aperture: needs an F-stop above 0.</source>
-            <translation>Effektive Blende: braucht eine Blende über 0.</translation>
-        </message>
-        <message>
-            <source>Effective aperture: needs a numerical aperture.</source>
-            <translation>Effektive Blende: braucht eine numerische Apertur.</translation>
-        </message>
-        <message>
             <source>Airy disc at the sensor</source>
             <translation>Airy-Scheibchen auf dem Sensor</translation>
         </message>
@@ -172,8 +60,80 @@
             <translation>Das Dünne-Linse-Modell des endlichen Objektivs</translation>
         </message>
         <message>
+            <source>The aperture of the rig</source>
+            <translation>Die Blende des Aufbaus</translation>
+        </message>
+        <message>
+            <source>Effective aperture: needs a magnification above 0.</source>
+            <translation>Effektive Blende: braucht einen Abbildungsmaßstab über 0.</translation>
+        </message>
+        <message>
+            <source>Effective aperture</source>
+            <translation>Effektive Blende</translation>
+        </message>
+        <message>
+            <source>Effective aperture: needs an F-stop above 0.</source>
+            <translation>Effektive Blende: braucht eine Blende über 0.</translation>
+        </message>
+        <message>
+            <source>Effective aperture: needs a numerical aperture.</source>
+            <translation>Effektive Blende: braucht eine numerische Apertur.</translation>
+        </message>
+        <message>
+            <source>Press Calculate for advice on aperture, diffraction and exposures.</source>
+            <translation>Berechnen drücken für Hinweise zu Blende, Beugung und Aufnahmen.</translation>
+        </message>
+        <message>
+            <source>The results and this advice are from earlier inputs: press Calculate to update them.</source>
+            <translation>Ergebnisse und Hinweise stammen von früheren Eingaben: Berechnen drücken, um sie zu aktualisieren.</translation>
+        </message>
+        <message>
+            <source>well sampled</source>
+            <translation>gut abgetastet</translation>
+        </message>
+        <message>
+            <source>Resolution on the object%1: %2 μm</source>
+            <translation>Auflösung am Objekt%1: %2 μm</translation>
+        </message>
+        <message>
+            <source>, spanning %1 object pixels</source>
+            <translation>, über %1 Objektpixel</translation>
+        </message>
+        <message>
+            <source>%1 (%2: %3 to %4 pixels)</source>
+            <translation>%1 (%2: %3 bis %4 Pixel)</translation>
+        </message>
+        <message>
+            <source>Exposures: %1 on the rail (%2 steps of %3 μm); %4 at the computed step</source>
+            <translation>Aufnahmen: %1 auf der Schiene (%2 Schritte zu %3 μm); %4 bei der berechneten Schrittweite</translation>
+        </message>
+        <message>
+            <source>Exposures: %1 (the steps plus one, both ends included)</source>
+            <translation>Aufnahmen: %1 (die Schritte plus eins, beide Enden mitgezählt)</translation>
+        </message>
+        <message>
+            <source>; %1 with “%2”</source>
+            <translation>; %1 mit „%2“</translation>
+        </message>
+        <message>
             <source>The sensor limits sharpness: a wider aperture costs depth and resolves little more; stopping down gains depth at little cost up to the balanced aperture; finer pixels or more magnification resolve more.</source>
             <translation>Der Sensor begrenzt die Schärfe: eine offenere Blende kostet Schärfentiefe und löst kaum mehr auf; Abblenden gewinnt bis zur ausgewogenen Blende Schärfentiefe zu geringen Kosten; feinere Pixel oder mehr Vergrößerung lösen mehr auf.</translation>
+        </message>
+        <message>
+            <source>Field: the image circle of %1 mm covers the sensor (diagonal %2 mm).</source>
+            <translation>Bildfeld: der Bildkreis von %1 mm deckt den Sensor ab (Diagonale %2 mm).</translation>
+        </message>
+        <message>
+            <source>Field: the image circle of %1 mm is smaller than the sensor diagonal of %2 mm: the corners vignette; a centred crop of %3 × %4 mm is covered.</source>
+            <translation>Bildfeld: der Bildkreis von %1 mm ist kleiner als die Sensordiagonale von %2 mm: die Ecken vignettieren; ein mittiger Ausschnitt von %3 × %4 mm ist abgedeckt.</translation>
+        </message>
+        <message>
+            <source>Finite objective (thin lens): focal length %1 mm (%2 mm object to image); the sensor is %3 mm behind the shoulder, %4 mm (%5 %) from the design %6 mm; %7 mm of extension gives the stated %8×.</source>
+            <translation>Endliches Objektiv (dünne Linse): Brennweite %1 mm (%2 mm Objekt bis Bild); der Sensor liegt %3 mm hinter der Anlagefläche, %4 mm (%5 %) von den vorgesehenen %6 mm; %7 mm Auszug ergeben den angegebenen Abbildungsmaßstab %8×.</translation>
+        </message>
+        <message>
+            <source>Light loss %1 stops (f/%2 at the lens, f/%3 at the sensor)</source>
+            <translation>Lichtverlust %1 Blendenstufen (f/%2 am Objektiv, f/%3 am Sensor)</translation>
         </message>
         <message>
             <source>The sensor limits sharpness: a higher NA costs depth and resolves little more; finer pixels or more magnification resolve more.</source>
@@ -192,12 +152,52 @@
             <translation>Ausgewogen: Sensor- und Beugungsunschärfe sind etwa gleich groß.</translation>
         </message>
         <message>
-            <source>Press Calculate for advice on aperture, diffraction and exposures.</source>
-            <translation>Berechnen drücken für Hinweise zu Blende, Beugung und Aufnahmen.</translation>
+            <source>Rig: %1 mm at f/%2</source>
+            <translation>Aufbau: %1 mm bei f/%2</translation>
         </message>
         <message>
-            <source>The results and this advice are from earlier inputs: press Calculate to update them.</source>
-            <translation>Ergebnisse und Hinweise stammen von früheren Eingaben: Berechnen drücken, um sie zu aktualisieren.</translation>
+            <source>Rig: f/%1</source>
+            <translation>Aufbau: f/%1</translation>
+        </message>
+        <message>
+            <source>, +%1 dpt close-up</source>
+            <translation>, Nahlinse +%1 dpt</translation>
+        </message>
+        <message>
+            <source>, %1× teleconverter</source>
+            <translation>, Telekonverter %1×</translation>
+        </message>
+        <message>
+            <source>, reversed</source>
+            <translation>, in Retrostellung</translation>
+        </message>
+        <message>
+            <source>, pupil %1</source>
+            <translation>, Pupillenmaßstab %1</translation>
+        </message>
+        <message>
+            <source>Effective aperture: f/%1</source>
+            <translation>Effektive Blende: f/%1</translation>
+        </message>
+        <message>
+            <source>Airy disc at the sensor%1: %2 μm</source>
+            <translation>Airy-Scheibchen auf dem Sensor%1: %2 μm</translation>
+        </message>
+        <message>
+            <source>Depth of field: wave %1 mm%2, geometric %3 mm</source>
+            <translation>Schärfentiefe: Wellenoptik %1 mm%2, geometrisch %3 mm</translation>
+        </message>
+        <message>
+            <source>Depth of field: wave %1 mm%2 + geometric %3 mm</source>
+            <translation>Schärfentiefe: Wellenoptik %1 mm%2 + geometrisch %3 mm</translation>
+        </message>
+        <message>
+            <source>under-sampled: the pixels limit the detail; more magnification or finer pixels resolve more</source>
+            <translation>unterabgetastet: die Pixel begrenzen die Details; mehr Vergrößerung oder feinere Pixel lösen mehr auf</translation>
+        </message>
+        <message>
+            <source>over-sampled: less magnification would frame more at no loss of detail</source>
+            <translation>überabgetastet: weniger Vergrößerung zeigt mehr Bildfeld ohne Detailverlust</translation>
         </message>
         <message>
             <source>a number from %1 to %2</source>
@@ -250,6 +250,10 @@
         <message>
             <source>a number from 1 to 2</source>
             <translation>eine Zahl von 1 bis 2</translation>
+        </message>
+        <message>
+            <source>the depth of field cannot be computed: a value is too small (its square rounds to zero)</source>
+            <translation>die Schärfentiefe lässt sich nicht berechnen: ein Wert ist zu klein (sein Quadrat rundet auf null)</translation>
         </message>
         <message>
             <source>%1 is not a finite number (it follows from %2)</source>
@@ -384,6 +388,14 @@
             <translation>nur mit einer Nahlinse (dpt) über 0 verwendet</translation>
         </message>
         <message>
+            <source>%1: %2 gives a finite objective no focal length (it needs a stated magnification above 0)</source>
+            <translation>%1: %2 gibt einem endlichen Objektiv keine Brennweite (es braucht einen angegebenen Abbildungsmaßstab über 0)</translation>
+        </message>
+        <message>
+            <source>the bellows is too short: the sensor is %1 mm behind the objective's shoulder, and the objective gives an image only beyond %2 mm (lengthen the bellows by more than %3 mm; magnification %4)</source>
+            <translation>das Balgengerät ist zu kurz: der Sensor liegt %1 mm hinter der Anlagefläche des Objektivs, und das Objektiv bildet erst ab %2 mm ab (den Balgen um mehr als %3 mm verlängern; Abbildungsmaßstab %4)</translation>
+        </message>
+        <message>
             <source>Rail step: needs a depth of field; the Rail Increment (μm) is not used.</source>
             <translation>Schienenschritt: braucht eine Schärfentiefe; das Schienen-Inkrement (μm) wird nicht verwendet.</translation>
         </message>
@@ -436,12 +448,20 @@
             <translation>; die Stapel brauchen eine Schärfentiefe und eine Objekttiefe (mm) über 0.</translation>
         </message>
         <message>
-            <source>%1: %2 gives a finite objective no focal length (it needs a stated magnification above 0)</source>
-            <translation>%1: %2 gibt einem endlichen Objektiv keine Brennweite (es braucht einen angegebenen Abbildungsmaßstab über 0)</translation>
+            <source>the sensor diagonal is too large to compute (%1 is %2)</source>
+            <translation>die Sensordiagonale ist zu groß zum Berechnen (%1 ist %2)</translation>
         </message>
         <message>
-            <source>the bellows is too short: the sensor is %1 mm behind the objective's shoulder, and the objective gives an image only beyond %2 mm (lengthen the bellows by more than %3 mm; magnification %4)</source>
-            <translation>das Balgengerät ist zu kurz: der Sensor liegt %1 mm hinter der Anlagefläche des Objektivs, und das Objektiv bildet erst ab %2 mm ab (den Balgen um mehr als %3 mm verlängern; Abbildungsmaßstab %4)</translation>
+            <source>%1: the field of view, less the tile overlap, is too small to tile</source>
+            <translation>%1: das Bildfeld abzüglich der Kachelüberlappung ist zu klein zum Kacheln</translation>
+        </message>
+        <message>
+            <source>%1: more than 100 000 tiles along one side of the subject</source>
+            <translation>%1: mehr als 100 000 Kacheln entlang einer Seite des Motivs</translation>
+        </message>
+        <message>
+            <source>%1 is longer than the rail's %2 m (it follows from %3)</source>
+            <translation>%1 ist länger als die %2 m der Schiene (es folgt aus %3)</translation>
         </message>
         <message>
             <source>the number of steps is too large to count (object scale / step size is %1)</source>
@@ -458,26 +478,6 @@
         <message>
             <source>The step (%1 μm) cannot be counted in rail increments of %2 μm</source>
             <translation>Die Schrittweite (%1 μm) lässt sich nicht in Schienen-Inkrementen von %2 μm zählen</translation>
-        </message>
-        <message>
-            <source>the sensor diagonal is too large to compute (%1 is %2)</source>
-            <translation>die Sensordiagonale ist zu groß zum Berechnen (%1 ist %2)</translation>
-        </message>
-        <message>
-            <source>the depth of field cannot be computed: a value is too small (its square rounds to zero)</source>
-            <translation>die Schärfentiefe lässt sich nicht berechnen: ein Wert ist zu klein (sein Quadrat rundet auf null)</translation>
-        </message>
-        <message>
-            <source>%1: the field of view, less the tile overlap, is too small to tile</source>
-            <translation>%1: das Bildfeld abzüglich der Kachelüberlappung ist zu klein zum Kacheln</translation>
-        </message>
-        <message>
-            <source>%1: more than 100 000 tiles along one side of the subject</source>
-            <translation>%1: mehr als 100 000 Kacheln entlang einer Seite des Motivs</translation>
-        </message>
-        <message>
-            <source>%1 is longer than the rail's %2 m (it follows from %3)</source>
-            <translation>%1 ist länger als die %2 m der Schiene (es folgt aus %3)</translation>
         </message>
         <message>
             <source>a close-up lens</source>
@@ -1220,154 +1220,6 @@
             <translation>Schienenrichtung</translation>
         </message>
         <message>
-            <source>none</source>
-            <translation>keine</translation>
-        </message>
-        <message>
-            <source>1 (symmetric)</source>
-            <translation>1 (symmetrisch)</translation>
-        </message>
-        <message>
-            <source>air (1.000)</source>
-            <translation>Luft (1.000)</translation>
-        </message>
-        <message>
-            <source>in contact</source>
-            <translation>anliegend</translation>
-        </message>
-        <message>
-            <source>Effective Magnification</source>
-            <translation>Effektiver Abbildungsmaßstab</translation>
-        </message>
-        <message>
-            <source>Physical Magnification</source>
-            <translation>Physischer Abbildungsmaßstab</translation>
-        </message>
-        <message>
-            <source>Extension-based Magnification (camera lens)</source>
-            <translation>Maßstab aus Auszug (Kameraobjektiv)</translation>
-        </message>
-        <message>
-            <source>Tube/Projection Focal Used (mm)</source>
-            <translation>Tubus-/Projektionsbrennweite (mm)</translation>
-        </message>
-        <message>
-            <source>Raynox Required Mount Extension (mm)</source>
-            <translation>Nötiger Raynox-Auszug (mm)</translation>
-        </message>
-        <message>
-            <source>Raynox Extension Delta (mm)</source>
-            <translation>Raynox-Auszugsdifferenz (mm)</translation>
-        </message>
-        <message>
-            <source>Field of View Width (mm)</source>
-            <translation>Bildfeldbreite (mm)</translation>
-        </message>
-        <message>
-            <source>Field of View Height (mm)</source>
-            <translation>Bildfeldhöhe (mm)</translation>
-        </message>
-        <message>
-            <source>Sensor Diagonal (mm)</source>
-            <translation>Sensordiagonale (mm)</translation>
-        </message>
-        <message>
-            <source>Sensor Diagonal (μm)</source>
-            <translation>Sensordiagonale (μm)</translation>
-        </message>
-        <message>
-            <source>Field of View Width (μm)</source>
-            <translation>Bildfeldbreite (μm)</translation>
-        </message>
-        <message>
-            <source>Field of View Height (μm)</source>
-            <translation>Bildfeldhöhe (μm)</translation>
-        </message>
-        <message>
-            <source>Pixel Coverage Width (px)</source>
-            <translation>Pixelabdeckung Breite (px)</translation>
-        </message>
-        <message>
-            <source>Pixel Coverage Height (px)</source>
-            <translation>Pixelabdeckung Höhe (px)</translation>
-        </message>
-        <message>
-            <source>Object Pixel Size (μm)</source>
-            <translation>Objektseitige Pixelgröße (μm)</translation>
-        </message>
-        <message>
-            <source>Depth of Field (mm)</source>
-            <translation>Schärfentiefe (mm)</translation>
-        </message>
-        <message>
-            <source>Macro Step Size (mm)</source>
-            <translation>Makro-Schrittweite (mm)</translation>
-        </message>
-        <message>
-            <source>Macro Step Size (μm)</source>
-            <translation>Makro-Schrittweite (μm)</translation>
-        </message>
-        <message>
-            <source>Recommended Steps</source>
-            <translation>Empfohlene Schritte</translation>
-        </message>
-        <message>
-            <source>talvo_tools - Ocravel</source>
-            <translation>talvo_tools - Ocravel</translation>
-        </message>
-        <message>
-            <source>talvo_tools</source>
-            <translation>talvo_tools</translation>
-        </message>
-        <message>
-            <source>Magnification Parameters</source>
-            <translation>Abbildungsparameter</translation>
-        </message>
-        <message>
-            <source>Macro Rail Parameters</source>
-            <translation>Makroschienen-Parameter</translation>
-        </message>
-        <message>
-            <source>Rail</source>
-            <translation>Schiene</translation>
-        </message>
-        <message>
-            <source>Results &amp; Recommendations</source>
-            <translation>Ergebnisse &amp; Empfehlungen</translation>
-        </message>
-        <message>
-            <source>Stacking Advice</source>
-            <translation>Hinweise zum Stapeln</translation>
-        </message>
-        <message>
-            <source>Load Profile</source>
-            <translation>Profil laden</translation>
-        </message>
-        <message>
-            <source>Save Profile</source>
-            <translation>Profil speichern</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>Berechnen</translation>
-        </message>
-        <message>
-            <source>Save Results</source>
-            <translation>Ergebnisse speichern</translation>
-        </message>
-        <message>
-            <source>Extension Distance (mm):</source>
-            <translation>Auszug (mm):</translation>
-        </message>
-        <message>
-            <source>Bellows/Ext to Raynox (mm):</source>
-            <translation>Balgen bis Raynox (mm):</translation>
-        </message>
-        <message>
-            <source>Bellows/Ext to Objective (mm):</source>
-            <translation>Balgen bis Objektiv (mm):</translation>
-        </message>
-        <message>
             <source>Optional: the distance in mm from the front of the lens to the subject (33.5 on a long-working-distance 10× objective). Shown in the results and, for an objective, in the advice (moved by a finite objective's bellows); it changes no other result.</source>
             <translation>Optional: der Abstand in mm von der Objektivfront bis zum Motiv (33.5 bei einem 10×-Objektiv mit langem Arbeitsabstand). In den Ergebnissen und bei einem Objektiv in den Hinweisen angezeigt (vom Balgen eines endlichen Objektivs verschoben); er ändert kein anderes Ergebnis.</translation>
         </message>
@@ -1694,6 +1546,154 @@
         <message>
             <source>The image height in pixels (4000 on a 24-megapixel APS-C body). Shown as Pixel Coverage Height; it changes no other result.</source>
             <translation>Die Bildhöhe in Pixeln (4000 bei einer APS-C-Kamera mit 24 Megapixeln). Als Pixelabdeckung Höhe angezeigt; sie ändert kein anderes Ergebnis.</translation>
+        </message>
+        <message>
+            <source>none</source>
+            <translation>keine</translation>
+        </message>
+        <message>
+            <source>1 (symmetric)</source>
+            <translation>1 (symmetrisch)</translation>
+        </message>
+        <message>
+            <source>air (1.000)</source>
+            <translation>Luft (1.000)</translation>
+        </message>
+        <message>
+            <source>in contact</source>
+            <translation>anliegend</translation>
+        </message>
+        <message>
+            <source>Effective Magnification</source>
+            <translation>Effektiver Abbildungsmaßstab</translation>
+        </message>
+        <message>
+            <source>Physical Magnification</source>
+            <translation>Physischer Abbildungsmaßstab</translation>
+        </message>
+        <message>
+            <source>Extension-based Magnification (camera lens)</source>
+            <translation>Maßstab aus Auszug (Kameraobjektiv)</translation>
+        </message>
+        <message>
+            <source>Tube/Projection Focal Used (mm)</source>
+            <translation>Tubus-/Projektionsbrennweite (mm)</translation>
+        </message>
+        <message>
+            <source>Raynox Required Mount Extension (mm)</source>
+            <translation>Nötiger Raynox-Auszug (mm)</translation>
+        </message>
+        <message>
+            <source>Raynox Extension Delta (mm)</source>
+            <translation>Raynox-Auszugsdifferenz (mm)</translation>
+        </message>
+        <message>
+            <source>Field of View Width (mm)</source>
+            <translation>Bildfeldbreite (mm)</translation>
+        </message>
+        <message>
+            <source>Field of View Height (mm)</source>
+            <translation>Bildfeldhöhe (mm)</translation>
+        </message>
+        <message>
+            <source>Sensor Diagonal (mm)</source>
+            <translation>Sensordiagonale (mm)</translation>
+        </message>
+        <message>
+            <source>Sensor Diagonal (μm)</source>
+            <translation>Sensordiagonale (μm)</translation>
+        </message>
+        <message>
+            <source>Field of View Width (μm)</source>
+            <translation>Bildfeldbreite (μm)</translation>
+        </message>
+        <message>
+            <source>Field of View Height (μm)</source>
+            <translation>Bildfeldhöhe (μm)</translation>
+        </message>
+        <message>
+            <source>Pixel Coverage Width (px)</source>
+            <translation>Pixelabdeckung Breite (px)</translation>
+        </message>
+        <message>
+            <source>Pixel Coverage Height (px)</source>
+            <translation>Pixelabdeckung Höhe (px)</translation>
+        </message>
+        <message>
+            <source>Object Pixel Size (μm)</source>
+            <translation>Objektseitige Pixelgröße (μm)</translation>
+        </message>
+        <message>
+            <source>Depth of Field (mm)</source>
+            <translation>Schärfentiefe (mm)</translation>
+        </message>
+        <message>
+            <source>Macro Step Size (mm)</source>
+            <translation>Makro-Schrittweite (mm)</translation>
+        </message>
+        <message>
+            <source>Macro Step Size (μm)</source>
+            <translation>Makro-Schrittweite (μm)</translation>
+        </message>
+        <message>
+            <source>Recommended Steps</source>
+            <translation>Empfohlene Schritte</translation>
+        </message>
+        <message>
+            <source>talvo_tools - Ocravel</source>
+            <translation>talvo_tools - Ocravel</translation>
+        </message>
+        <message>
+            <source>talvo_tools</source>
+            <translation>talvo_tools</translation>
+        </message>
+        <message>
+            <source>Magnification Parameters</source>
+            <translation>Abbildungsparameter</translation>
+        </message>
+        <message>
+            <source>Macro Rail Parameters</source>
+            <translation>Makroschienen-Parameter</translation>
+        </message>
+        <message>
+            <source>Rail</source>
+            <translation>Schiene</translation>
+        </message>
+        <message>
+            <source>Results &amp; Recommendations</source>
+            <translation>Ergebnisse &amp; Empfehlungen</translation>
+        </message>
+        <message>
+            <source>Stacking Advice</source>
+            <translation>Hinweise zum Stapeln</translation>
+        </message>
+        <message>
+            <source>Load Profile</source>
+            <translation>Profil laden</translation>
+        </message>
+        <message>
+            <source>Save Profile</source>
+            <translation>Profil speichern</translation>
+        </message>
+        <message>
+            <source>Calculate</source>
+            <translation>Berechnen</translation>
+        </message>
+        <message>
+            <source>Save Results</source>
+            <translation>Ergebnisse speichern</translation>
+        </message>
+        <message>
+            <source>Extension Distance (mm):</source>
+            <translation>Auszug (mm):</translation>
+        </message>
+        <message>
+            <source>Bellows/Ext to Raynox (mm):</source>
+            <translation>Balgen bis Raynox (mm):</translation>
+        </message>
+        <message>
+            <source>Bellows/Ext to Objective (mm):</source>
+            <translation>Balgen bis Objektiv (mm):</translation>
         </message>
         <message>
             <source>Results — %1</source>

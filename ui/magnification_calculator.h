@@ -144,8 +144,8 @@ public:
 
     // --- Calculation (ui/magnification_calculator_calculate.cpp, core/calc/stacking.h) -----------
     static constexpr double STD_TUBE_LEN = ocravel::STD_TUBE_LEN;
-    static constexpr auto RAYNOX_FOCALS = ocravel::RAYNOX_FOCALS;
-    static constexpr auto RAYNOX_DIOPTERS = ocravel::RAYNOX_DIOPTERS;
+    static constexpr auto TUBE_CLOSEUP_FOCALS = ocravel::TUBE_CLOSEUP_FOCALS;
+    static constexpr auto TUBE_CLOSEUP_DIOPTRES = ocravel::TUBE_CLOSEUP_DIOPTRES;
     static constexpr auto MOUNT_REGISTERS = ocravel::MOUNT_REGISTERS;
     static constexpr double LIGHT_WAVELENGTH_MM = ocravel::LIGHT_WAVELENGTH_MM;
     void calculate();

@@ -4,6 +4,7 @@
 #include "magnification_calculator.h"
 #include "qt_text.h"
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
 #include "calc/hints.h"
@@ -18,7 +19,7 @@ void MagnificationCalculator::calculate() {
     _on_fstop_commit();  // a typed F-stop is committed by Calculate too
     const FormState form = _snapshot();
     const CalcInputs inputs = read_calc_inputs(form);
-    const CalcOutcome outcome = compute(inputs);
+    const CalcOutcome outcome = run_calculation(inputs);
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         dialogs_->critical(
             this, ui_text("Error"),

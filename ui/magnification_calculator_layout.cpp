@@ -351,7 +351,7 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
         text->setBuddy(input);
         input->setAccessibleName(shown(field.label));
         place(grid, input, row, 2 * pair + 1, INPUT_ROW_PAD, STRETCH_EW);
-        built[index_of(id)] = {*holder, input, field.in_rail_group ? nullptr : text};
+        built[index_of(id)] = {*holder, input, in_rail_group(id) ? nullptr : text};
         captions_[index_of(id)] = text;
         if (++pair == pairs) {
             pair = 0;

@@ -1,5 +1,5 @@
 // "Save Step Plan" and "Save G-code…": every shot's position on the rail, from the results
-// as shown, as CSV or as the rail's program.
+// the rows show, as CSV or as the rail's program.
 
 #include "magnification_calculator.h"
 #include "plan/step_plan.h"
@@ -36,14 +36,12 @@ void MagnificationCalculator::_save_plan_document(bool gcode) {
     // Checked before the dialog: nobody should pick a file for a plan that cannot exist.
     PlanOutcome plan = NoPlan::NotCalculated;
     if (calculated_form_ && calculated_results_) {
-        std::vector<LabelledText> rows;
-        for (const auto& [name, value] : result_vars) {
-            rows.emplace_back(name, value->full_text().toStdString());
-        }
+        // The figures the shown rows were formatted from: the plan says what the window says.
+        const StackFigures stack = stack_figures(*calculated_results_);
         const auto lens_type = input_text(*calculated_form_, Field::LensType);
         const RailSetup& rail = calculated_results_->rail;
-        plan = gcode ? gcode_plan(rows, lens_type, _inputs_changed(), PLATFORM_LINE_ENDING, rail)
-                     : step_plan(rows, lens_type, _inputs_changed(), PLATFORM_LINE_ENDING, rail);
+        plan = gcode ? gcode_plan(stack, lens_type, _inputs_changed(), PLATFORM_LINE_ENDING, rail)
+                     : step_plan(stack, lens_type, _inputs_changed(), PLATFORM_LINE_ENDING, rail);
     }
     if (const auto* why = std::get_if<NoPlan>(&plan)) {
         dialogs_->warning(this, shown(NO_PLAN_TITLE), shown(no_plan_sentence(*why)));

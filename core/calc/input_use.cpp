@@ -18,7 +18,7 @@ struct UseContext {
     const FormState& form;
     const CalcInputs& in;
     bool camera;
-    bool closeup_is_tube;  // objective mode: the Raynox takes the tube lens's place
+    bool tube_closeup_as_tube;  // objective mode: the Raynox takes the tube lens's place
     bool finite;           // a finite objective: no tube lens, the bellows sets the magnification
 };
 
@@ -118,7 +118,7 @@ Reason extension(const UseContext& c) {
     if (c.finite) {
         return {};  // the sensor's distance behind the shoulder
     }
-    if (c.closeup_is_tube) {
+    if (c.tube_closeup_as_tube) {
         return say("never changes an objective's magnification; only Raynox Extension Delta uses it");
     }
     return say("used only when a Raynox is the tube lens");
@@ -144,7 +144,7 @@ Reason tube(const UseContext& c) {
     if (c.camera || c.finite) {
         return infinity_only(c);
     }
-    if (c.closeup_is_tube) {
+    if (c.tube_closeup_as_tube) {
         return say("%1 is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this "
                    "tube lens",
                    {choice_text(Field::TubeCloseup, c.in.tube_closeup)});
@@ -160,7 +160,7 @@ Reason tube_closeup(const UseContext& c) {
     if (c.camera || c.finite) {
         return infinity_only(c);
     }
-    if (c.closeup_is_tube || c.in.tube_closeup == TubeCloseup::None) {
+    if (c.tube_closeup_as_tube || c.in.tube_closeup == TubeCloseup::None) {
         return {};
     }
     if (c.in.tube_closeup_use == TubeCloseupUse::AsRelay) {
@@ -184,7 +184,7 @@ Reason camera_mount(const UseContext& c) {
     if (c.camera) {
         return objective_only(c);
     }
-    if (!c.closeup_is_tube && !c.finite) {
+    if (!c.tube_closeup_as_tube && !c.finite) {
         return say("used only when a Raynox is the tube lens");
     }
     return {};
@@ -194,7 +194,7 @@ Reason mount_register(const UseContext& c) {
     if (c.camera) {
         return objective_only(c);
     }
-    if (!c.closeup_is_tube && !c.finite) {
+    if (!c.tube_closeup_as_tube && !c.finite) {
         return say("used only when a Raynox is the tube lens");
     }
     if (!positive(c.in.mount_register_mm)) {
@@ -266,7 +266,7 @@ std::vector<UnusedInput> unused_inputs(const FormState& form) {
 std::vector<UnusedInput> unused_inputs(const FormState& form, const CalcInputs& in) {
     const bool finite = is_finite_objective(in.lens_type);
     const UseContext context{form, in, is_camera_lens(in.lens_type),
-                             !finite && closeup_is_tube_lens(in), finite};
+                             !finite && tube_closeup_as_tube_lens(in), finite};
     std::vector<UnusedInput> unused;
     const auto visit = [&](Field field) {
         if (Reason reason = other_rig(context, field_of(field))) {

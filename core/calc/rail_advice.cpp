@@ -98,7 +98,7 @@ std::optional<std::string> tile_overlap_line(const CalcResults& r) {
 }
 
 std::optional<Rail> results_rail(const CalcResults& r) {
-    return planned_rail(result_rows(r), r.rail);
+    return planned_rail(stack_figures(r), r.rail);
 }
 
 std::optional<std::string> rail_step_line(const CalcResults& r) {

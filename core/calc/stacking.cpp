@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
-#include "calc/advice.h"
-#include "calc/aperture_optics.h"
 #include "calc/finite_results.h"
 #include "fields/field_tables.h"
 #include "fields/field_text.h"
-#include "form/rig_modes.h"
-#include "optics/finite_objective.h"
 
 namespace ocravel {
 namespace {
@@ -19,194 +14,7 @@ bool positive(std::optional<double> v) {
     return v && *v > 0.0;
 }
 
-std::string fixed_or_mark(std::optional<double> value, int decimals) {
-    return value ? format_fixed(*value, decimals) : std::string(NO_VALUE);
-}
-
-std::string whole_or_mark(std::optional<double> value, bool zero_is_mark) {
-    if (!value || (zero_is_mark && *value == 0.0)) {
-        return std::string(NO_VALUE);
-    }
-    return format_whole(*value);
-}
-
-std::string text_or_mark(const std::string& text) {
-    return text.empty() ? std::string(NO_VALUE) : text;
-}
-
-CalcFailure divisor_failure() {
-    return {FailureKind::DepthOfFieldDivisor,
-            say("the depth of field cannot be computed: a value is too small (its square rounds "
-                "to zero)")};
-}
-
 }  // namespace
-
-double fstop_used(const CalcInputs& in) {
-    return positive(in.rail_fstop) ? *in.rail_fstop : in.fstop;
-}
-
-bool closeup_is_tube_lens(const CalcInputs& in) {
-    if (is_camera_lens(in.lens_type) || !tube_closeup_focal(in.tube_closeup)) {
-        return false;
-    }
-    switch (in.tube_closeup_use) {
-        case TubeCloseupUse::AsTubeLens:
-            return true;
-        case TubeCloseupUse::AsRelay:
-            return false;
-        case TubeCloseupUse::Auto:
-            break;
-    }
-    // "Auto": the Raynox is the tube lens unless another tube focal length is typed.
-    const auto tube = in.tube_mm;  // as read, so "200 mm" is the standard length too
-    return in.tube_text.empty() || (tube && std::abs(*tube - STD_TUBE_LEN) < 1e-06);
-}
-
-Magnification magnification_step(const CalcInputs& in) {
-    Magnification m;
-    const std::optional<double> raynox_f = tube_closeup_focal(in.tube_closeup);
-    if (is_camera_lens(in.lens_type)) {
-        if (positive(in.focal_mm) && in.ext_mm > 0.0) {
-            m.m_ext = in.m_stated + in.ext_mm / *in.focal_mm;
-            m.m_lens = *m.m_ext;
-        } else {
-            m.m_lens = in.m_stated;
-        }
-        // A close-up lens adds magnification, a teleconverter multiplies it; only the lens's
-        // own magnification closes its aperture.
-        const double with_closeup = spaced_closeup_magnification(
-            m.m_lens, in.focal_mm.value_or(0.0), in.closeup_dpt, in.closeup_spacing_mm);
-        m.m_phys = in.teleconverter * with_closeup;
-        m.bellows = bellows_factor(m.m_lens, in.pupil_magnification,
-                                   in.orientation == LensOrientation::Reversed);
-        return m;
-    }
-    if (is_finite_objective(in.lens_type)) {
-        // No tube lens: the distance from the shoulder to the sensor sets the magnification.
-        FiniteRig rig;
-        rig.m_stated = in.m_stated;
-        rig.object_to_image_mm = in.parfocal_mm + in.image_distance_mm;
-        rig.image_mm = in.image_distance_mm;
-        rig.register_mm = register_in_use(in.mount_register_mm, in.camera_mount);
-        rig.sensor_mm = in.ext_mm + rig.register_mm;
-        // The thin lens has a focal length only for a stated magnification above 0.
-        if (in.m_stated > 0.0 && std::isfinite(in.m_stated)) {
-            rig.focal_mm = finite_focal_mm(rig.object_to_image_mm, in.m_stated);
-            m.m_phys = finite_magnification(in.m_stated, rig.focal_mm, rig.sensor_mm, rig.image_mm);
-        }
-        m.finite = rig;
-        return m;
-    }
-    const double tube_custom = positive(in.tube_mm) ? *in.tube_mm : STD_TUBE_LEN;
-    const bool use_raynox_as_tube = closeup_is_tube_lens(in);
-    const double tube_eff = use_raynox_as_tube ? *raynox_f : tube_custom;
-    // The stated magnification holds for the objective's own design tube lens.
-    m.m_phys = in.m_stated * (tube_eff / in.design_tube_mm);
-    m.tube_eff_mm = tube_eff;
-    m.tube_f_used = format_fixed(tube_eff, 2);
-    if (use_raynox_as_tube) {
-        const double reg = register_in_use(in.mount_register_mm, in.camera_mount);
-        const double req = *raynox_f - reg;
-        m.register_mm = reg;
-        m.tube_closeup_req_mm = req;
-        m.raynox_req_ext = format_fixed(req, 2);
-        if (in.ext_mm > 0.0) {
-            m.tube_closeup_delta_mm = in.ext_mm - req;
-            m.raynox_delta = signed_fixed(*m.tube_closeup_delta_mm, 2);
-        } else {
-            m.raynox_delta = std::string(NO_VALUE);
-        }
-    }
-    return m;
-}
-
-FieldOfView field_of_view_step(double m_phys, double sensor_w_mm, double sensor_h_mm,
-                               double px_um) {
-    FieldOfView f;
-    if (m_phys > 0.0) {
-        f.fov_w_mm = sensor_w_mm / m_phys;
-        f.fov_h_mm = sensor_h_mm / m_phys;
-        f.obj_pixel_um = px_um / m_phys;
-    }
-    return f;
-}
-
-std::optional<CalcFailure> finite_magnification_failure(const Magnification& m) {
-    if (!m.finite || m.m_phys > 0.0) {
-        return std::nullopt;
-    }
-    const FiniteRig& rig = *m.finite;
-    if (!(rig.focal_mm > 0.0)) {
-        return CalcFailure{FailureKind::BellowsTooShort,
-                           say("%1: %2 gives a finite objective no focal length (it needs a "
-                               "stated magnification above 0)",
-                               {say(label::MAGNIFICATION), format_shortest_plain(rig.m_stated)})};
-    }
-    const double zero_mm = finite_zero_magnification_mm(rig.m_stated, rig.focal_mm, rig.image_mm);
-    return CalcFailure{
-        FailureKind::BellowsTooShort,
-        say("the bellows is too short: the sensor is %1 mm behind the objective's shoulder, and "
-            "the objective gives an image only beyond %2 mm (lengthen the bellows by more than "
-            "%3 mm; magnification %4)",
-            {format_fixed(rig.sensor_mm, 2), format_fixed(zero_mm, 2),
-             format_fixed(zero_mm - rig.sensor_mm, 2), format_fixed(m.m_phys, 4)})};
-}
-
-std::variant<std::optional<double>, CalcFailure> depth_of_field_step(
-    bool camera_lens, double m_phys, double fstop_used, std::optional<double> na, double c_mm,
-    double immersion_n, double wavelength_mm) {
-    if (camera_lens) {
-        // A plain lens: no teleconverter, pupils of one size, facing forward.
-        auto depth = camera_depth_step(
-            {m_phys, fstop_used, 1.0, 1.0 + m_phys, c_mm, DofModel::Geometric, wavelength_mm});
-        if (auto* failure = std::get_if<CalcFailure>(&depth)) {
-            return std::move(*failure);
-        }
-        return std::get<CameraDepth>(depth).dof_mm;
-    }
-    if (!(positive(na) && m_phys > 0.0)) {
-        return std::optional<double>();
-    }
-    const double na_squared = *na * *na;
-    const double m_na = m_phys * *na;
-    if (na_squared == 0.0 || m_na == 0.0) {
-        return divisor_failure();
-    }
-    return std::optional(wave_depth_mm(*na, immersion_n, wavelength_mm) +
-                         objective_geometric_depth_mm(c_mm, m_phys, *na, immersion_n));
-}
-
-std::variant<CameraDepth, CalcFailure> camera_depth_step(const CameraDepthInputs& in) {
-    CameraDepth d;
-    if (!(in.m_phys > 0.0 && in.fstop_used > 0.0)) {
-        return d;
-    }
-    if (in.m_phys * in.m_phys == 0.0) {
-        return divisor_failure();
-    }
-    d.geometric_mm = camera_rig_geometric_depth_mm(in.fstop_used, in.teleconverter, in.bellows,
-                                                   in.c_mm, in.m_phys);
-    const double na = camera_object_na(
-        camera_rig_aperture(in.fstop_used, in.teleconverter, in.bellows), in.m_phys);
-    if (na * na != 0.0) {
-        d.wave_mm = wave_depth_mm(na, 1.0, in.wavelength_mm);
-    }
-    if (in.model == DofModel::Geometric) {
-        d.dof_mm = d.geometric_mm;
-    } else if (!d.wave_mm) {
-        return divisor_failure();
-    } else {
-        // The objective's lambda / NA^2 + c / (M NA) at the lens's object-side NA; at
-        // NA = M / (2 N_eff) its second term is the geometric part above.
-        d.dof_mm = *d.wave_mm + *d.geometric_mm;
-    }
-    return d;
-}
-
-double rig_effective_aperture(const CalcResults& r, double fstop) {
-    return camera_rig_aperture(fstop, r.teleconverter, r.bellows);
-}
 
 double overlap_fraction(double overlap_pct) {
     return std::max(0.0, std::min(0.95, overlap_pct / 100.0));
@@ -364,10 +172,10 @@ CalcOutcome compute(const CalcInputs& in) {
                  unless_finite(result::EXTENSION_MAG, m.m_ext, extension),
                  unless_finite(result::PHYSICAL_MAG, m.m_phys, rig),
                  unless_finite(result::TUBE_USED, m.tube_eff_mm, {{Field::Tube, tube}}),
-                 unless_finite(result::RAYNOX_REQUIRED, m.tube_closeup_req_mm,
+                 unless_finite(result::TUBE_CLOSEUP_EXTENSION, m.tube_closeup_req_mm,
                                {{Field::MountRegister, m.register_mm}}),
                  unless_finite(
-                     result::RAYNOX_DELTA, m.tube_closeup_delta_mm,
+                     result::TUBE_CLOSEUP_DELTA, m.tube_closeup_delta_mm,
                      {{Field::Extension, in.ext_mm}, {Field::MountRegister, m.register_mm}}),
              }) {
             if (failure) {
@@ -383,10 +191,9 @@ CalcOutcome compute(const CalcInputs& in) {
     r.finite = m.finite;
     r.immersion_n = in.immersion_n;
     r.m_ext = m.m_ext;
-    r.tube_f_used = std::move(m.tube_f_used);
-    r.raynox_req_ext = std::move(m.raynox_req_ext);
-    r.raynox_delta = std::move(m.raynox_delta);
     r.tube_eff_mm = m.tube_eff_mm;
+    r.tube_closeup_req_mm = m.tube_closeup_req_mm;
+    r.tube_closeup_delta_mm = m.tube_closeup_delta_mm;
     r.design_tube_mm = in.design_tube_mm;
     r.field_number_mm = in.field_number_mm;
     r.sensor_w_mm = in.sensor_w_mm;
@@ -471,6 +278,13 @@ CalcOutcome compute(const CalcInputs& in) {
     r.step_mm = stack.step_mm;
     r.step_um = stack.step_um;
     r.rec_steps = stack.rec_steps;
+    // Rounded once, here: every later use takes these numbers.
+    const auto as_shown = [](std::optional<double> mm, Result row) -> std::optional<std::int64_t> {
+        return mm ? nanometres_as_shown(*mm, result_row(row).decimals) : std::nullopt;
+    };
+    r.dof_nm = as_shown(r.dof_mm, Result::DepthOfField);
+    r.step_nm = as_shown(r.step_mm, Result::StepMm);
+    r.object_nm = as_shown(r.obj_scale_mm, Result::ObjectScale);
     for (auto failure : {unless_finite(result::STEP_MM, r.step_mm, depth),
                          unless_finite(result::STEP_UM, r.step_um, depth)}) {
         if (failure) {
@@ -526,53 +340,25 @@ CalcOutcome compute(const CalcInputs& in) {
     r.res_w = in.res_w;
     r.res_h = in.res_h;
     r.working_distance_mm = in.working_distance_mm;
-    // The advice is read beside the rows: its figures are held to the same rule.
-    if (auto failure = advise(r).failure) {
-        return *failure;
-    }
-    // Last, so that a figure that is no number at all is said first: the rail's reach, once a
-    // rail is described (without one the rows stand alone, and the plan says what it cannot).
+    r.step_driver = driving_input(depth);
+    return r;
+}
+
+std::optional<CalcFailure> rail_reach_failure(const CalcResults& r) {
+    // Without a rail described the rows stand alone, and the plan says what it cannot.
     const RailRig& rig = r.rail.rig;
     if (!(rig.increment_um || rig.backlash_mm || is_timed(rig))) {
-        return r;
+        return std::nullopt;
     }
     if (r.step_mm && !(*r.step_mm <= RAIL_TRAVEL_MAX_MM)) {
         return CalcFailure{FailureKind::StepCount,
                            say("%1 is longer than the rail's %2 m (it follows from %3)",
                                {say(result::STEP_MM),
                                 format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0),
-                                say(field_of(driving_input(depth)).label)})};
+                                say(field_of(r.step_driver).label)})};
     }
-    if (auto failure = rail_travel_failure(r)) {
-        return std::move(*failure);
-    }
-    return r;
+    return rail_travel_failure(r);
 }
 
-ResultRows result_rows(const CalcResults& r) {
-    return {{
-        {result::EFFECTIVE_MAG, format_fixed(r.m_equiv, 4)},
-        {result::PHYSICAL_MAG, format_fixed(r.m_phys, 4)},
-        {result::EXTENSION_MAG, fixed_or_mark(r.m_ext, 4)},
-        {result::TUBE_USED, text_or_mark(r.tube_f_used)},
-        {result::RAYNOX_REQUIRED, text_or_mark(r.raynox_req_ext)},
-        {result::RAYNOX_DELTA, text_or_mark(r.raynox_delta)},
-        {result::FOV_W_MM, format_fixed(r.fov_w_mm, 4)},
-        {result::FOV_H_MM, format_fixed(r.fov_h_mm, 4)},
-        {result::FOV_W_UM, format_fixed(r.fov_w_mm * 1000.0, 2)},
-        {result::FOV_H_UM, format_fixed(r.fov_h_mm * 1000.0, 2)},
-        {result::DIAG_MM, format_fixed(r.diag_mm, 4)},
-        {result::DIAG_UM, format_fixed(r.diag_um, 2)},
-        {result::COVERAGE_W, whole_or_mark(r.res_w, true)},
-        {result::COVERAGE_H, whole_or_mark(r.res_h, true)},
-        {result::OBJECT_PIXEL, fixed_or_mark(r.obj_pixel_um, 4)},
-        {result::WORKING_DISTANCE, fixed_or_mark(r.working_distance_mm, 2)},
-        {result::DOF, fixed_or_mark(r.dof_mm, 6)},
-        {result::STEP_MM, fixed_or_mark(r.step_mm, 6)},
-        {result::STEP_UM, fixed_or_mark(r.step_um, 2)},
-        {result::OBJECT_SCALE, fixed_or_mark(r.obj_scale_mm, 4)},
-        {result::STEPS, whole_or_mark(r.rec_steps, false)},
-    }};
-}
 
 }  // namespace ocravel

@@ -125,7 +125,7 @@ std::string infinity_target(const CalcResults& r, StackingAdvice& a, TargetAdvic
     std::string text = tube_lens_text(*t.value, r.tube_eff_mm);
     // Nearest as the magnification goes: by the ratio of the focal lengths.
     double best = 0.0;
-    for (std::size_t i = 1; i < choices::RAYNOX_LENS.size(); ++i) {
+    for (std::size_t i = 1; i < choices::TUBE_CLOSEUP.size(); ++i) {
         const auto lens = static_cast<TubeCloseup>(i);
         const double focal = tube_closeup_focal(lens).value_or(0.0);
         const double off = std::abs(std::log(focal / *t.value));
@@ -315,7 +315,7 @@ std::vector<std::string> fullest_subject_lines() {
     const std::string head = target_head(-2.2250738585072014e-308, wide);
     const std::string tc = before_teleconverter(wide, -2.2250738585072014e-308);
     const std::string longest_change =
-        tube_lens_text(wide, wide) + nearest_tube_text(choices::RAYNOX_LENS[1], wide, wide);
+        tube_lens_text(wide, wide) + nearest_tube_text(choices::TUBE_CLOSEUP[1], wide, wide);
     SubjectDistances spaced{false, wide, wide, wide};
     return {
         head + tc + closeup_instead(-wide, -wide),

@@ -11,13 +11,12 @@
 namespace ocravel {
 
 std::variant<StackChart, ChartGap> stack_chart(const CalcResults& r) {
-    // The texts the rows show, so that the stack and the step plan agree to the nanometre.
-    const ResultRows rows = result_rows(r);
-    const auto object_nm = nanometres_from_mm_text(text_of_row(rows, result::OBJECT_SCALE));
+    // The figures the plan takes, so that the stack and the step plan agree to the nanometre.
+    const auto& object_nm = r.object_nm;
     if (!r.rec_steps || !object_nm || *object_nm <= 0) {
         return ChartGap{say("The stack needs a depth of field and an Object Scale (mm) above 0.")};
     }
-    const auto rail = planned_rail(rows, r.rail);
+    const auto rail = planned_rail(stack_figures(r), r.rail);
     if (!rail) {
         return ChartGap{
             say("The stack cannot be drawn: its step is not a finite number or it is "

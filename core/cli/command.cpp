@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
 #include "calc/stacking.h"
@@ -72,7 +73,7 @@ int print_document(Document document, const std::string& path, std::ostream& out
         err << "Warning: the profile " << quoted_path(path) << ": "
             << ignored_sentence(loaded.ignored) << '\n';
     }
-    const CalcOutcome outcome = compute(read_calc_inputs(*loaded.form));
+    const CalcOutcome outcome = run_calculation(read_calc_inputs(*loaded.form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         err << "Calculation failed: " << failure->message << '\n';
         return EXIT_CALCULATION_FAILED;
@@ -82,12 +83,12 @@ int print_document(Document document, const std::string& path, std::ostream& out
         out << calculated_results_text(*loaded.form, results, PLATFORM_LINE_ENDING);
         return 0;
     }
-    const auto rows = display_rows(results);
+    const StackFigures stack = stack_figures(results);
     const std::string_view lens_type = input_text(*loaded.form, Field::LensType);
     const PlanOutcome plan =
         document == Document::Plan
-            ? step_plan(rows, lens_type, false, PLATFORM_LINE_ENDING, results.rail)
-            : gcode_plan(rows, lens_type, false, PLATFORM_LINE_ENDING, results.rail);
+            ? step_plan(stack, lens_type, false, PLATFORM_LINE_ENDING, results.rail)
+            : gcode_plan(stack, lens_type, false, PLATFORM_LINE_ENDING, results.rail);
     if (const auto* why = std::get_if<NoPlan>(&plan)) {
         err << no_plan_sentence(*why, PlanReader::CommandLine) << '\n';
         return EXIT_CALCULATION_FAILED;

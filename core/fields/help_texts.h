@@ -55,11 +55,11 @@ inline constexpr std::array INPUTS{
              OC_TEXT("The focal length in mm of the tube lens that images the objective (200 for most "
              "makers). The physical magnification is the stated one \u00d7 this \u00f7 Design "
              "Tube Lens. Not used while a Raynox is the tube lens.")},
-    HelpText{label::RAYNOX_LENS,
+    HelpText{label::TUBE_CLOSEUP,
              OC_TEXT("The Raynox close-up lens behind the objective: DCR-150 (208.3 mm, 4.8 dioptres), "
              "DCR-250 (125 mm, 8 dioptres) or None. As tube lens its focal length sets the "
              "magnification.")},
-    HelpText{label::RAYNOX_USE,
+    HelpText{label::TUBE_CLOSEUP_USE,
              OC_TEXT("How the Raynox works in the rig: as the tube lens (its focal length sets the "
              "magnification), as a relay or corrector (no effect on the magnification), or Auto "
              "(the tube lens unless another tube focal length is typed).")},
@@ -231,7 +231,7 @@ inline constexpr std::array<HelpText, 3> EXTENSION{{
      OC_TEXT("Extension tubes or bellows between the camera lens and the body, in mm (12, 20 and 36 "
      "mm tubes are usual, or their sum). Each millimetre adds 1 \u00f7 focal length to the "
      "magnification.")},
-    {text::CAPTION_RAYNOX_EXTENSION,
+    {text::CAPTION_TUBE_CLOSEUP_EXTENSION,
      OC_TEXT("The distance in mm from the camera mount to the Raynox lens (161.83 for a DCR-150 on "
      "Nikon F). It does not change the magnification; \"Raynox Extension Delta\" compares it "
      "with where the Raynox focuses on the sensor.")},
@@ -241,14 +241,14 @@ inline constexpr std::array<HelpText, 3> EXTENSION{{
      "distance adds 1 \u00f7 the objective's focal length to the magnification.")},
 }};
 
-inline constexpr std::array<HelpText, 3> RAYNOX_USE{{
-    {choices::RAYNOX_USE[0],
+inline constexpr std::array<HelpText, 3> TUBE_CLOSEUP_USE{{
+    {choices::TUBE_CLOSEUP_USE[0],
      OC_TEXT("The Raynox is the tube lens when \"Tube Lens Focal Length (mm)\" is empty or 200; "
      "otherwise it is a relay.")},
-    {choices::RAYNOX_USE[1],
+    {choices::TUBE_CLOSEUP_USE[1],
      OC_TEXT("The Raynox forms the image: its focal length takes the place of the tube lens and sets "
      "the magnification.")},
-    {choices::RAYNOX_USE[2],
+    {choices::TUBE_CLOSEUP_USE[2],
      OC_TEXT("The Raynox sits behind the tube lens as a relay or corrector and does not change the "
      "magnification.")},
 }};
@@ -271,10 +271,10 @@ inline constexpr std::array RESULTS{
     HelpText{result::TUBE_USED,
              OC_TEXT("Objective: the focal length that forms the image, the Raynox's when it is the tube "
              "lens, else Tube Lens Focal Length.")},
-    HelpText{result::RAYNOX_REQUIRED,
+    HelpText{result::TUBE_CLOSEUP_EXTENSION,
              OC_TEXT("Raynox as tube lens: its focal length less the mount register, the distance from "
              "the mount at which it focuses on the sensor.")},
-    HelpText{result::RAYNOX_DELTA,
+    HelpText{result::TUBE_CLOSEUP_DELTA,
              OC_TEXT("Bellows/Ext to Raynox less the extension the Raynox needs. + : the Raynox is too far "
              "from the sensor, shorten the extension; - : it is too close, lengthen it.")},
     HelpText{result::FOV_W_MM,

@@ -5,6 +5,7 @@
 #include "fields/field_text.h"
 #include "fields/quoted_text.h"
 #include "form/rig_modes.h"
+#include "plan/rail_program.h"
 
 namespace ocravel {
 namespace {

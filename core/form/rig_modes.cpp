@@ -39,7 +39,7 @@ ModeControls mode_controls(LensType lens_type, TubeCloseup tube_closeup,
         }},
         camera   ? text::CAPTION_EXTENSION
         : finite ? text::CAPTION_OBJECTIVE_EXTENSION
-                 : text::CAPTION_RAYNOX_EXTENSION,
+                 : text::CAPTION_TUBE_CLOSEUP_EXTENSION,
         true,
     };
     if (infinity) {

@@ -15,13 +15,13 @@ namespace ocravel {
 inline constexpr double STD_TUBE_LEN = 200.0;
 
 // Focal length (mm) of each close-up lens: 1000 / its dioptric power.
-inline constexpr std::array<std::pair<std::string_view, double>, 2> RAYNOX_FOCALS{{
+inline constexpr std::array<std::pair<std::string_view, double>, 2> TUBE_CLOSEUP_FOCALS{{
     {"DCR-150", 208.33333333333334},
     {"DCR-250", 125.0},
 }};
 
 // Dioptric power of the same lenses; reference data, the calculation uses the focals.
-inline constexpr std::array<std::pair<std::string_view, double>, 2> RAYNOX_DIOPTERS{{
+inline constexpr std::array<std::pair<std::string_view, double>, 2> TUBE_CLOSEUP_DIOPTRES{{
     {"DCR-150", 4.8},
     {"DCR-250", 8.0},
 }};
@@ -56,12 +56,12 @@ static_assert([] {
 
 // Every close-up lens of the drop-down after "None" has its focal length, in the same order.
 static_assert([] {
-    for (std::size_t i = 0; i < RAYNOX_FOCALS.size(); ++i) {
-        if (RAYNOX_FOCALS[i].first != choices::RAYNOX_LENS[i + 1]) {
+    for (std::size_t i = 0; i < TUBE_CLOSEUP_FOCALS.size(); ++i) {
+        if (TUBE_CLOSEUP_FOCALS[i].first != choices::TUBE_CLOSEUP[i + 1]) {
             return false;
         }
     }
-    return RAYNOX_FOCALS.size() + 1 == choices::RAYNOX_LENS.size();
+    return TUBE_CLOSEUP_FOCALS.size() + 1 == choices::TUBE_CLOSEUP.size();
 }());
 
 // Where a mount has no register of its own.
@@ -87,13 +87,13 @@ constexpr auto table_lookup(const Table& table, std::string_view key)
 
 // Each focal length is 1000 / the dioptric power.
 static_assert([] {
-    for (const auto& [name, diopters] : RAYNOX_DIOPTERS) {
-        const auto focal = table_lookup(RAYNOX_FOCALS, name);
+    for (const auto& [name, diopters] : TUBE_CLOSEUP_DIOPTRES) {
+        const auto focal = table_lookup(TUBE_CLOSEUP_FOCALS, name);
         if (!focal || *focal != 1000.0 / diopters) {
             return false;
         }
     }
-    return RAYNOX_DIOPTERS.size() == RAYNOX_FOCALS.size();
+    return TUBE_CLOSEUP_DIOPTRES.size() == TUBE_CLOSEUP_FOCALS.size();
 }());
 
 // The focal length of a close-up lens; nothing for "None".
@@ -102,7 +102,7 @@ constexpr std::optional<double> tube_closeup_focal(TubeCloseup lens) {
         return std::nullopt;
     }
     // The table lists the lenses in the drop-down's order after "None" (checked above).
-    return RAYNOX_FOCALS[static_cast<std::size_t>(index_of(lens) - 1)].second;
+    return TUBE_CLOSEUP_FOCALS[static_cast<std::size_t>(index_of(lens) - 1)].second;
 }
 
 // The register of a mount from the table; nothing for "Custom".

@@ -45,64 +45,7 @@ std::string mm_from_nm(std::int64_t nm) {
     return text;
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
-
-std::optional<ShutterLineProblem> shutter_line_problem(std::string_view line) {
-    constexpr std::string_view PARAMETERS = "PSQLTIJRDBC";
-    std::size_t i = 0;
-    bool first = true;
-    const auto skip_spaces = [&] {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) {
-            ++i;
-        }
-    };
-    skip_spaces();
-    while (i < line.size()) {
-        const char letter = upper(line[i++]);
-        // The number: a sign and a decimal fraction for a parameter, whole for the M-code.
-        const std::size_t start = i;
-        if (!first && i < line.size() && (line[i] == '-' || line[i] == '+')) {
-            ++i;
-        }
-        const std::size_t digits = i;
-        while (i < line.size() && is_digit(line[i])) {
-            ++i;
-        }
-        std::size_t whole_end = i;
-        if (!first && i < line.size() && line[i] == '.') {
-            for (++i; i < line.size() && is_digit(line[i]); ++i) {
-            }
-        }
-        const bool has_digit = whole_end > digits || i > whole_end + 1;
-        if (first) {
-            if (letter != 'M' || whole_end == start) {
-                return ShutterLineProblem::NotAnMCode;
-            }
-            std::string_view number = line.substr(start, whole_end - start);
-            while (number.size() > 1 && number.front() == '0') {
-                number.remove_prefix(1);
-            }
-            for (const std::string_view end : {"0", "1", "2", "30", "60"}) {
-                if (number == end) {
-                    return ShutterLineProblem::EndsProgram;
-                }
-            }
-            first = false;
-        } else if (PARAMETERS.find(letter) == std::string_view::npos || !has_digit) {
-            return ShutterLineProblem::NotAnMCode;
-        }
-        skip_spaces();
-    }
-    return std::nullopt;
-}
 
 bool is_timed(const RailRig& rig) {
     return rig.speed_mm_s || rig.settle_s || rig.exposure_s || rig.interval_s;
@@ -172,25 +115,29 @@ std::optional<double> rail_step_count(double obj_scale_mm, const RailStep& step)
 
 namespace {
 
-std::optional<Rail> near_end_rail(std::string_view step_mm, std::string_view dof_mm,
-                                  std::string_view steps, const RailSetup& setup) {
-    if (!setup.rounded) {
-        return rail_from_shown(step_mm, dof_mm, steps);
-    }
-    const auto dof = nanometres_from_mm_text(dof_mm);
-    const double count = setup.rounded->steps;
-    if (!dof || !(count >= 0.0 && count < 9e18)) {
+std::optional<Rail> near_end_rail(const StackFigures& stack, const RailSetup& setup) {
+    if (!stack.dof_nm) {
         return std::nullopt;
     }
-    return rail_from_picometres(setup.rounded->step.step_pm(), *dof,
+    if (!setup.rounded) {
+        const auto steps = stack.steps ? whole_count(*stack.steps) : std::nullopt;
+        if (!stack.step_nm || !steps) {
+            return std::nullopt;
+        }
+        return rail_of(*stack.step_nm, *stack.dof_nm, *steps);
+    }
+    const double count = setup.rounded->steps;
+    if (!(count >= 0.0 && count < 9e18)) {
+        return std::nullopt;
+    }
+    return rail_from_picometres(setup.rounded->step.step_pm(), *stack.dof_nm,
                                 static_cast<std::int64_t>(count));
 }
 
 }  // namespace
 
-std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_mm,
-                                 std::string_view steps, const RailSetup& setup) {
-    auto rail = near_end_rail(step_mm, dof_mm, steps, setup);
+std::optional<Rail> planned_rail(const StackFigures& stack, const RailSetup& setup) {
+    auto rail = near_end_rail(stack, setup);
     if (rail && setup.rig.start == StackStart::Centred) {
         // One step more at most, and the positions only shrink: it fits wherever the rail did.
         return centred(*rail);

@@ -1,8 +1,9 @@
 #pragma once
 // What the rail does with a stack: its step rounded to whole motor increments, how long the
 // stack takes, and the G-code program that runs it on a GRBL or Marlin controller. Plain
-// values in: the rail's own settings and the texts the result rows show.
+// values in: the rail's own settings and the stack as the calculation settled it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "fields/field_tables.h"
 #include "fields/plain_text.h"
 #include "plan/shot_positions.h"
+#include "plan/shutter_line.h"
 #include "plan/tile_grid.h"
 
 namespace ocravel {
@@ -38,13 +40,6 @@ struct RailRig {
     friend bool operator==(const RailRig&, const RailRig&) = default;
 };
 
-// What is wrong with a shutter line, if anything. A shutter line is written at every shot, so
-// it may only switch something: one M-code with parameters among P, S, Q, L, T, I, J, R, D, B
-// and C (letters either case, words with or without spaces), or nothing at all. A move, a
-// feed, a mode change, a line number, a `$` or `%` line or a comment would change the
-// program; M0, M1, M2, M30 and M60 would stop or end it.
-enum class ShutterLineProblem { NotAnMCode, EndsProgram };
-std::optional<ShutterLineProblem> shutter_line_problem(std::string_view line);
 
 // A speed or any of the times given: the stack can be timed.
 bool is_timed(const RailRig& rig);
@@ -101,18 +96,10 @@ struct RailSetup {
     friend bool operator==(const RailSetup&, const RailSetup&) = default;
 };
 
-// The shots the rail runs, from the texts of "Macro Step Size (mm)", "Depth of Field (mm)" and
-// "Recommended Steps" when it has no increment, else from its rounded step and count; nothing
-// when they are not numbers or the positions do not fit in 64 bits.
-std::optional<Rail> planned_rail(std::string_view step_mm, std::string_view dof_mm,
-                                 std::string_view steps, const RailSetup& setup);
-
-// The same from the result rows themselves.
-template <typename Rows>
-std::optional<Rail> planned_rail(const Rows& rows, const RailSetup& setup) {
-    return planned_rail(text_of_row(rows, result::STEP_MM), text_of_row(rows, result::DOF),
-                        text_of_row(rows, result::STEPS), setup);
-}
+// The shots the rail runs: the stack's rounded step and count when the rail has no increment,
+// else its rail-rounded step and count; nothing without a step count or when the positions do
+// not fit in 64 bits.
+std::optional<Rail> planned_rail(const StackFigures& stack, const RailSetup& setup);
 
 // The backlash in whole nanometres; 0 without one, nothing when it does not fit.
 std::optional<std::int64_t> backlash_nm(const RailRig& rig);

@@ -1,6 +1,7 @@
 #include "plan/shot_positions.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace ocravel {
@@ -9,20 +10,6 @@ namespace {
 constexpr int NM_DECIMALS = 6;
 constexpr std::int64_t MAX = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t MIN = std::numeric_limits<std::int64_t>::min();
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Appends one digit to a magnitude; false on overflow.
-bool push_digit(std::uint64_t& magnitude, char digit, std::uint64_t limit) {
-    const auto d = static_cast<std::uint64_t>(digit - '0');
-    if (magnitude > (limit - d) / 10) {
-        return false;
-    }
-    magnitude = magnitude * 10 + d;
-    return true;
-}
 
 // Appended with std::to_chars and no temporary: the G-code writes one per shot.
 void append_fixed_from_nanometres(std::string& out, std::int64_t nm, std::uint64_t unit,
@@ -52,57 +39,86 @@ std::string fixed_from_nanometres(std::int64_t nm, std::uint64_t unit, int decim
 
 }  // namespace
 
-std::optional<std::int64_t> nanometres_from_mm_text(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && text.front() == '-') {
-        negative = true;
-        text.remove_prefix(1);
-    }
-    // The most negative value has no positive twin; one more in magnitude is allowed for it.
-    const std::uint64_t limit = static_cast<std::uint64_t>(MAX) + (negative ? 1 : 0);
-    std::uint64_t magnitude = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
-        if (!push_digit(magnitude, text[i], limit)) {
-            return std::nullopt;
-        }
-    }
-    if (i == 0) {
+namespace {
+
+constexpr double TWO_TO_52 = 4503599627370496.0;
+// Beyond it an integer-valued double may not fit in 64 bits.
+constexpr double INT64_BOUND = 9223372036854775808.0;
+
+// `value` × `scale` rounded to the nearest whole number, a tie to the even one, from the exact
+// product: std::fma gives the part of it the double product lost, so that the rounding is the
+// one a fixed-point text of the double makes (std::to_chars rounds its exact value so).
+std::optional<std::int64_t> rounded_product(double value, double scale) {
+    const double q = value * scale;
+    if (!std::isfinite(q) || !(std::fabs(q) < INT64_BOUND)) {
         return std::nullopt;
     }
-    int decimals = 0;
-    if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && is_digit(text[i]); ++i, ++decimals) {
-            if (decimals == NM_DECIMALS || !push_digit(magnitude, text[i], limit)) {
-                return std::nullopt;
-            }
+    const double lost = std::fma(value, scale, -q);
+    if (std::fabs(q) < TWO_TO_52) {
+        // Below 2^52 the product's grid holds 0.5, so only an exact half of q can be turned
+        // either way by what was lost; a lost part of 0 leaves the tie, which nearbyint broke
+        // to the even number already.
+        double n = std::nearbyint(q);
+        const double off = q - n;
+        if (off == 0.5 && lost > 0.0) {
+            n += 1.0;
+        } else if (off == -0.5 && lost < 0.0) {
+            n -= 1.0;
         }
+        return static_cast<std::int64_t>(n);
     }
-    if (i != text.size()) {
+    // From 2^52 on q is whole and the lost part holds the fraction, added as an integer (the
+    // double sum would round it away): its tie goes to the whole number that is even.
+    const double t = std::nearbyint(lost);
+    const double left = lost - t;
+    std::int64_t n = static_cast<std::int64_t>(q);
+    const auto whole = static_cast<std::int64_t>(t);
+    if ((whole > 0 && n > MAX - whole) || (whole < 0 && n < MIN - whole)) {
         return std::nullopt;
     }
-    for (; decimals < NM_DECIMALS; ++decimals) {
-        if (!push_digit(magnitude, '0', limit)) {
+    n += whole;
+    if (std::fabs(left) == 0.5 && n % 2 != 0) {
+        if (n == MAX || n == MIN) {
             return std::nullopt;
         }
+        n += left > 0.0 ? 1 : -1;
     }
-    if (negative) {
-        return static_cast<std::int64_t>(std::uint64_t{0} - magnitude);
-    }
-    return static_cast<std::int64_t>(magnitude);
+    return n;
 }
 
-std::optional<std::int64_t> whole_from_text(std::string_view text) {
-    if (text.empty()) {
+}  // namespace
+
+std::optional<std::int64_t> scaled_as_shown(double value, int decimals) {
+    if (decimals < 0 || decimals > 18) {
         return std::nullopt;
     }
-    std::uint64_t magnitude = 0;
-    for (const char c : text) {
-        if (!is_digit(c) || !push_digit(magnitude, c, static_cast<std::uint64_t>(MAX))) {
-            return std::nullopt;
-        }
+    double scale = 1.0;
+    for (int i = 0; i < decimals; ++i) {
+        scale *= 10.0;  // exact: every power of ten up to 10^22 is a double
     }
-    return static_cast<std::int64_t>(magnitude);
+    return rounded_product(value, scale);
+}
+
+std::optional<std::int64_t> nanometres_as_shown(double mm, int decimals) {
+    if (decimals < 0 || decimals > NM_DECIMALS) {
+        return std::nullopt;
+    }
+    std::int64_t unit = 1;  // nanometres in the last shown decimal
+    for (int i = decimals; i < NM_DECIMALS; ++i) {
+        unit *= 10;
+    }
+    const auto whole = scaled_as_shown(mm, decimals);
+    if (!whole || *whole > MAX / unit || *whole < MIN / unit) {
+        return std::nullopt;
+    }
+    return *whole * unit;
+}
+
+std::optional<std::int64_t> whole_count(double count) {
+    if (!(count >= 0.0 && count < INT64_BOUND) || std::trunc(count) != count) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(count);
 }
 
 void append_mm_from_nanometres(std::string& out, std::int64_t nm) {
@@ -123,24 +139,20 @@ std::string um_text_from_nanometres(std::int64_t nm) {
     return fixed_from_nanometres(nm, 1'000, 3);
 }
 
-std::optional<Rail> rail_from_shown(std::string_view step_mm, std::string_view dof_mm,
-                                    std::string_view steps) {
-    const auto step = nanometres_from_mm_text(step_mm);
-    const auto dof = nanometres_from_mm_text(dof_mm);
-    const auto count = whole_from_text(steps);
-    if (!step || !dof || !count || *count == MAX) {
+std::optional<Rail> rail_of(std::int64_t step_nm, std::int64_t dof_nm, std::int64_t steps) {
+    if (steps < 0 || steps == MAX) {
         return std::nullopt;
     }
     // Positions run monotonically from 0 to the last shot's, so checking the last shot and
     // the depth it covers checks every shot.
-    if (*count > 0 && (*step > MAX / *count || *step < MIN / *count)) {
+    if (steps > 0 && (step_nm > MAX / steps || step_nm < MIN / steps)) {
         return std::nullopt;
     }
-    const std::int64_t last = *count * *step;
-    if ((*dof > 0 && last > MAX - *dof) || (*dof < 0 && last < MIN - *dof)) {
+    const std::int64_t last = steps * step_nm;
+    if ((dof_nm > 0 && last > MAX - dof_nm) || (dof_nm < 0 && last < MIN - dof_nm)) {
         return std::nullopt;
     }
-    return Rail{*step, *dof, *count};
+    return Rail{step_nm, dof_nm, steps};
 }
 
 std::optional<Rail> rail_from_picometres(std::int64_t step_pm, std::int64_t dof_nm,

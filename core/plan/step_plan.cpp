@@ -62,28 +62,26 @@ std::string_view no_plan_sentence(NoPlan why, PlanReader reader) {
 namespace {
 
 // The rail both documents describe, or why there is none.
-std::variant<Rail, NoPlan> plan_rail(std::span<const LabelledText> rows, std::string_view lens_type,
-                                     const RailSetup& setup) {
-    const std::string_view steps = text_of_row(rows, result::STEPS);
-    const std::string_view step_mm = text_of_row(rows, result::STEP_MM);
-    const std::string_view dof_mm = text_of_row(rows, result::DOF);
-    if (steps.empty()) {
+std::variant<Rail, NoPlan> plan_rail(const std::optional<StackFigures>& stack,
+                                     std::string_view lens_type, const RailSetup& setup) {
+    if (!stack) {
         return NoPlan::NotCalculated;
     }
-    if (steps == NO_VALUE) {
-        if (dof_mm != NO_VALUE) {
+    if (!stack->steps) {
+        if (stack->dof_mm) {
             return NoPlan::NoObjectScale;
         }
-        // The depth of field needs a magnification above 0 and, with it, an aperture.
-        const auto m_phys = read_real(text_of_row(rows, result::PHYSICAL_MAG));
-        if (!(m_phys && *m_phys > 0.0)) {
+        // The depth of field needs a magnification above 0 (as its row shows it) and, with it,
+        // an aperture.
+        const auto shown = scaled_as_shown(stack->m_phys, result_row(Result::PhysicalMag).decimals);
+        if (!(shown ? *shown > 0 : stack->m_phys > 0.0)) {
             return NoPlan::NoMagnification;
         }
         return lens_type == choice_text(Field::LensType, LensType::CameraLens)
                    ? NoPlan::NoFStop
                    : NoPlan::NoNumericalAperture;
     }
-    const auto rail = planned_rail(step_mm, dof_mm, steps, setup);
+    const auto rail = planned_rail(*stack, setup);
     if (!rail || rail->steps >= MAX_PLAN_SHOTS) {
         return NoPlan::OutOfLimits;
     }
@@ -94,10 +92,20 @@ std::variant<Rail, NoPlan> plan_rail(std::span<const LabelledText> rows, std::st
     return *rail;
 }
 
+// A figure as its row shows it.
+std::string shown(double value, Result row) {
+    return format_fixed(value, result_row(row).decimals);
+}
+
+std::string depth_words(const StackFigures& stack) {
+    return mm_text_from_nanometres(*stack.dof_nm) + " mm, object scale " +
+           shown(stack.obj_scale_mm.value_or(0.0), Result::ObjectScale) + " mm";
+}
+
 // "0.007500 mm (6 x 1.25 um rail increments)" with an increment, else the step as shown.
-std::string step_words(std::string_view step_mm, const Rail& rail, const RailSetup& setup) {
+std::string step_words(const Rail& rail, const RailSetup& setup) {
     if (!setup.rounded) {
-        return ascii(step_mm) + " mm";
+        return mm_text_from_nanometres(rail.step_nm) + " mm";
     }
     const RailStep& step = setup.rounded->step;
     return format_fixed(static_cast<double>(step.step_pm()) / 1e9, 6) + " mm (" +
@@ -109,10 +117,9 @@ std::string step_words(std::string_view step_mm, const Rail& rail, const RailSet
 
 }  // namespace
 
-PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_type, bool stale,
-                      LineEnding ending, const RailSetup& setup) {
-    const EnglishOnly english;  // a file: its words are keys that readers rely on
-    const auto planned = plan_rail(rows, lens_type, setup);
+PlanOutcome step_plan(const std::optional<StackFigures>& stack, std::string_view lens_type,
+                      bool stale, LineEnding ending, const RailSetup& setup) {
+    const auto planned = plan_rail(stack, lens_type, setup);
     if (const auto* why = std::get_if<NoPlan>(&planned)) {
         return *why;
     }
@@ -127,10 +134,9 @@ PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_
     std::string text;
     const auto line = [&](std::string_view content) { text.append(content).append(eol); };
     line("# Ocravel step plan");
-    line("# step " + step_words(text_of_row(rows, result::STEP_MM), *rail, setup) + ", " +
+    line("# step " + step_words(*rail, setup) + ", " +
          std::to_string(rail->steps) + " steps, " + std::to_string(rail->shots()) + " shots");
-    line("# depth of field " + ascii(text_of_row(rows, result::DOF)) + " mm, object scale " +
-         ascii(text_of_row(rows, result::OBJECT_SCALE)) + " mm");
+    line("# depth of field " + depth_words(*stack));
     line("# lens type: " + ascii(lens_type));
     if (rail->first != 0) {
         line("# centred: shot " + std::to_string(1 - rail->first) +
@@ -179,10 +185,9 @@ PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_
     return text;
 }
 
-PlanOutcome gcode_plan(std::span<const LabelledText> rows, std::string_view lens_type, bool stale,
-                       LineEnding ending, const RailSetup& setup) {
-    const EnglishOnly english;  // a file: its words are keys that readers rely on
-    const auto planned = plan_rail(rows, lens_type, setup);
+PlanOutcome gcode_plan(const std::optional<StackFigures>& stack, std::string_view lens_type,
+                       bool stale, LineEnding ending, const RailSetup& setup) {
+    const auto planned = plan_rail(stack, lens_type, setup);
     if (const auto* why = std::get_if<NoPlan>(&planned)) {
         return *why;
     }
@@ -201,10 +206,8 @@ PlanOutcome gcode_plan(std::span<const LabelledText> rows, std::string_view lens
         return NoPlan::BeyondTheRail;
     }
     std::vector<std::string> rig_lines{"rig: " + ascii(lens_type) + ", physical magnification " +
-                                       ascii(text_of_row(rows, result::PHYSICAL_MAG)) +
-                                       ", depth of field " + ascii(text_of_row(rows, result::DOF)) +
-                                       " mm, object scale " +
-                                       ascii(text_of_row(rows, result::OBJECT_SCALE)) + " mm"};
+                                       shown(stack->m_phys, Result::PhysicalMag) +
+                                       ", depth of field " + depth_words(*stack)};
     if (stale) {
         rig_lines.emplace_back(GCODE_STALE_LINE.substr(2));
     }

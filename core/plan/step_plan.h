@@ -1,10 +1,10 @@
 #pragma once
 // The step plan for the rail: every shot's position as a small CSV text with `#` comment
-// lines, made from the result rows as they are shown, so that it says exactly what the
-// window says.
+// lines, made from the stack's figures as the calculation rounded them, so that it says
+// exactly what the window says.
 
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,19 +67,19 @@ inline constexpr std::string_view PLAN_GRID_COLUMNS = ",tile,x_mm,y_mm";
 
 using PlanOutcome = std::variant<std::string, NoPlan>;
 
-// The plan from the shown result rows (label, text) and the "Lens Type" text of the last
-// successful Calculate; `stale` when the form has changed since, which adds a comment line.
+// The plan from the stack of the last successful Calculate (nothing before one) and its "Lens
+// Type" text; `stale` when the form has changed since, which adds a comment line.
 // ASCII, each line ended by `ending`. With a rail increment the shots are the rounded
 // rail's; with a speed or any time each shot also gets its start time.
-PlanOutcome step_plan(std::span<const LabelledText> rows, std::string_view lens_type, bool stale,
-                      LineEnding ending, const RailSetup& setup = {});
+PlanOutcome step_plan(const std::optional<StackFigures>& stack, std::string_view lens_type,
+                      bool stale, LineEnding ending, const RailSetup& setup = {});
 
 inline constexpr std::string_view GCODE_BUTTON = OC_TEXT("Save G-code\u2026");
 inline constexpr std::string_view GCODE_STALE_LINE =
     "; from earlier inputs: press Calculate for the current form";
 
 // The G-code program of the same plan, under the same rules as the plan.
-PlanOutcome gcode_plan(std::span<const LabelledText> rows, std::string_view lens_type, bool stale,
-                       LineEnding ending, const RailSetup& setup);
+PlanOutcome gcode_plan(const std::optional<StackFigures>& stack, std::string_view lens_type,
+                       bool stale, LineEnding ending, const RailSetup& setup);
 
 }  // namespace ocravel

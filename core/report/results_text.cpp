@@ -45,16 +45,10 @@ std::vector<LabelledText> export_inputs(const FormState& form) {
 }
 
 std::vector<LabelledText> display_rows(const CalcResults& results) {
-    const ResultRows written = result_rows(results);
     std::vector<LabelledText> rows;
-    rows.reserve(result_labels.size());
-    for (const auto name : result_labels) {
-        for (const auto& [label, text] : written) {
-            if (label == name) {
-                rows.emplace_back(std::string(name), text);
-                break;
-            }
-        }
+    rows.reserve(RESULT_COUNT);
+    for (auto& [label, text] : result_rows(results)) {
+        rows.emplace_back(std::string(label), std::move(text));
     }
     return rows;
 }

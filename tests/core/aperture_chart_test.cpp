@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "chart/chart_scene.h"
 #include "tests/support/fixtures.h"
@@ -14,7 +15,7 @@ namespace ocravel {
 namespace {
 
 CalcResults results_of(const CalcInputs& in) {
-    const auto outcome = compute(in);
+    const auto outcome = run_calculation(in);
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         ADD_FAILURE() << failure->message;
         return {};

@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/aperture_optics.h"
 #include "calc/stacking.h"
@@ -37,7 +38,7 @@ FormState choosing(FormState form, Field field, int index) {
 }
 
 CalcResults results_of(const FormState& form) {
-    const CalcOutcome outcome = compute(read_calc_inputs(form));
+    const CalcOutcome outcome = run_calculation(read_calc_inputs(form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         ADD_FAILURE() << "unexpected failure: " << failure->message;
         return {};
@@ -336,7 +337,7 @@ struct FailureCase {
 class CameraRigFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(CameraRigFailure, ReportsTheFirstInOrder) {
-    const CalcOutcome outcome = compute(read_calc_inputs(GetParam().form()));
+    const CalcOutcome outcome = run_calculation(read_calc_inputs(GetParam().form()));
     const auto* failure = std::get_if<CalcFailure>(&outcome);
     ASSERT_NE(failure, nullptr);
     EXPECT_EQ(failure->message, GetParam().message);

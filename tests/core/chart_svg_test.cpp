@@ -1,4 +1,5 @@
 #include "chart/chart_svg.h"
+#include "calc/calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +169,7 @@ std::size_t count(std::string_view text, std::string_view what) {
 }
 
 std::optional<ChartModel> model_of(const CalcInputs& in) {
-    return chart_model(std::get<CalcResults>(compute(in)));
+    return chart_model(std::get<CalcResults>(run_calculation(in)));
 }
 
 TEST(XmlCheck, CatchesWhatIsNotWellFormed) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/aperture_optics.h"
 #include "calc/stacking.h"
@@ -32,7 +33,7 @@ FormState finite_form() {
 }
 
 CalcOutcome compute_form(const FormState& form) {
-    return compute(read_calc_inputs(form));
+    return run_calculation(read_calc_inputs(form));
 }
 
 CalcResults results_of(const FormState& form) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "calc/calculation.h"
 #include "calc/calc_inputs.h"
 #include "calc/stacking.h"
 #include "tests/support/fixtures.h"
@@ -327,7 +328,7 @@ TEST(ReadCalcInputs, KeepsEveryStrictFailureInReadingOrder) {
     EXPECT_EQ(in.failures[0].field, SensorW);
     EXPECT_EQ(in.failures[1].field, Extension);
     EXPECT_EQ(in.failures[2].field, Overlap);
-    const auto outcome = compute(in);
+    const auto outcome = run_calculation(in);
     ASSERT_TRUE(std::holds_alternative<CalcFailure>(outcome));
     EXPECT_EQ(std::get<CalcFailure>(outcome).message, "Sensor Width (mm): 'y' is not a number");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "fields/field_text.h"
 #include "library/camera_bodies.h"
@@ -155,7 +156,7 @@ TEST(LibraryMatch, AnObjectivePickLeavesNothingOfTheOneBefore) {
     EXPECT_EQ(input_text(dry, ImageDistance), "140") << "not an input of the infinity rig";
     // The oil objective's calculation against the dry one's (λ/NA² + c/(M·NA), 10.4167×).
     const auto dof = [](const FormState& f) {
-        return std::get<CalcResults>(compute(read_calc_inputs(f))).dof_mm.value_or(0.0);
+        return std::get<CalcResults>(run_calculation(read_calc_inputs(f))).dof_mm.value_or(0.0);
     };
     EXPECT_NEAR(dof(dry), 0.00055 / (0.28 * 0.28) + 0.00844 / (10.0 * 200.0 / 192.0 * 0.28), 1e-9);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "form/form_model.h"
 #include "report/results_text.h"
@@ -322,7 +323,7 @@ TEST(ResultsText, ACalculatedFileStaysWithinItsStatedBound) {
             form[field.id].text = std::string(max_chars(field), '\x01');
         }
     }
-    const auto outcome = compute(read_calc_inputs(form));
+    const auto outcome = run_calculation(read_calc_inputs(form));
     ASSERT_TRUE(std::holds_alternative<CalcResults>(outcome))
         << std::get<CalcFailure>(outcome).message;
     const std::string text =

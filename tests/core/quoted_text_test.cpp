@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "cli/command.h"
 #include "fields/field_text.h"
@@ -156,7 +157,7 @@ const std::vector<Nasty>& nasty_texts() {
 
 TEST(QuotedMessages, CalculationFailureQuotesTheInputSafely) {
     for (const auto& [name, text] : nasty_texts()) {
-        const auto outcome = compute(read_calc_inputs(type_text(start_up(), Field::Crop, text)));
+        const auto outcome = run_calculation(read_calc_inputs(type_text(start_up(), Field::Crop, text)));
         ASSERT_TRUE(std::holds_alternative<CalcFailure>(outcome)) << name;
         expect_safe_line(std::get<CalcFailure>(outcome).message, name);
     }

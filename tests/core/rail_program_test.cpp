@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/stacking.h"
 #include "chart/stack_chart.h"
@@ -86,7 +87,7 @@ const FormState STARTUP_RAIL = rail_form({{Field::RailIncrement, "1.25"},
                                           {Field::RailSpeed, "5"}});
 
 CalcResults results_of(const FormState& form) {
-    const auto outcome = compute(read_calc_inputs(form));
+    const auto outcome = run_calculation(read_calc_inputs(form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         ADD_FAILURE() << failure->message;
         return {};
@@ -171,7 +172,7 @@ class RailInputs : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(RailInputs, FailAtCalculateWithTheirCaption) {
     const auto& c = GetParam();
-    const auto outcome = compute(read_calc_inputs(type_text(start_up(), c.field, c.text)));
+    const auto outcome = run_calculation(read_calc_inputs(type_text(start_up(), c.field, c.text)));
     if (*c.message == '\0') {
         EXPECT_TRUE(std::holds_alternative<CalcResults>(outcome));
         return;
@@ -352,17 +353,9 @@ TEST(StackTime, Durations) {
 
 // --- The plan's CSV ------------------------------------------------------------------------
 
-std::vector<LabelledText> rows_of(const CalcResults& r) {
-    std::vector<LabelledText> rows;
-    for (const auto& [name, text] : result_rows(r)) {
-        rows.emplace_back(name, text);
-    }
-    return rows;
-}
-
 std::string plan_of(const FormState& form) {
     const CalcResults r = results_of(form);
-    const auto plan = step_plan(rows_of(r), "Lens", false, LineEnding::Lf, r.rail);
+    const auto plan = step_plan(stack_figures(r), "Lens", false, LineEnding::Lf, r.rail);
     return std::holds_alternative<std::string>(plan) ? std::get<std::string>(plan) : "no plan";
 }
 
@@ -370,7 +363,7 @@ TEST(RailPlan, TimesOnlyWhenATimeOrSpeedIsGiven) {
     // No time: what the plan has always been, rail settings or not.
     const CalcResults plain = results_of(start_up());
     EXPECT_EQ(plan_of(rail_form({{Field::Backlash, "0.05"}})),
-              std::get<std::string>(step_plan(rows_of(plain), "Lens", false, LineEnding::Lf)));
+              std::get<std::string>(step_plan(stack_figures(plain), "Lens", false, LineEnding::Lf)));
 
     const std::string rounded = plan_of(rail_form({{Field::RailIncrement, "1.25"}}));
     EXPECT_NE(rounded.find("# step 0.007500 mm (6 x 1.25 um rail increments), 400 steps, 401 "
@@ -533,15 +526,15 @@ TEST(Gcode, TheLargestPlanStaysWithinItsStatedBounds) {
              {Field::ShutterOff, shutter}}) {
         form = type_text(form, field, text);
     }
-    const auto outcome = compute(read_calc_inputs(form));
+    const auto outcome = run_calculation(read_calc_inputs(form));
     ASSERT_TRUE(std::holds_alternative<CalcResults>(outcome))
         << std::get<CalcFailure>(outcome).message;
     const auto& results = std::get<CalcResults>(outcome);
     ASSERT_EQ(results.rec_steps, 99'999.0);
-    const auto rows = display_rows(results);
+    const auto stack = stack_figures(results);
     const std::string_view lens = input_text(form, Field::LensType);
-    const auto gcode = gcode_plan(rows, lens, true, LineEnding::CrLf, results.rail);
-    const auto plan = step_plan(rows, lens, true, LineEnding::CrLf, results.rail);
+    const auto gcode = gcode_plan(stack, lens, true, LineEnding::CrLf, results.rail);
+    const auto plan = step_plan(stack, lens, true, LineEnding::CrLf, results.rail);
     ASSERT_TRUE(std::holds_alternative<std::string>(gcode));
     ASSERT_TRUE(std::holds_alternative<std::string>(plan));
     const auto gcode_bytes = static_cast<std::int64_t>(std::get<std::string>(gcode).size());
@@ -554,19 +547,19 @@ TEST(Gcode, TheLargestPlanStaysWithinItsStatedBounds) {
 // Without a rail the rows of a deep subject stand; only the plan says the rail cannot run it.
 TEST(RailPlan, AStackBeyondTheRailIsNoPlanWhileItsRowsStand) {
     const FormState form = type_text(start_up(), Field::ObjectScale, "10001");
-    const auto outcome = compute(read_calc_inputs(form));
+    const auto outcome = run_calculation(read_calc_inputs(form));
     ASSERT_TRUE(std::holds_alternative<CalcResults>(outcome))
         << std::get<CalcFailure>(outcome).message;
     const auto& results = std::get<CalcResults>(outcome);
-    const auto rows = display_rows(results);
+    const auto stack = stack_figures(results);
     const auto plan =
-        step_plan(rows, input_text(form, Field::LensType), false, LineEnding::Lf, results.rail);
+        step_plan(stack, input_text(form, Field::LensType), false, LineEnding::Lf, results.rail);
     ASSERT_TRUE(std::holds_alternative<NoPlan>(plan));
     EXPECT_EQ(std::get<NoPlan>(plan), NoPlan::OutOfLimits);  // 1.2 million shots come first
     const FormState coarse = type_text(type_text(form, Field::Overlap, "0"), Field::Magnification,
                                        "0.2");  // a step of 0.17 mm: 58 000 shots
-    const auto deep = std::get<CalcResults>(compute(read_calc_inputs(coarse)));
-    const auto deep_plan = gcode_plan(display_rows(deep), input_text(coarse, Field::LensType),
+    const auto deep = std::get<CalcResults>(run_calculation(read_calc_inputs(coarse)));
+    const auto deep_plan = gcode_plan(stack_figures(deep), input_text(coarse, Field::LensType),
                                       false, LineEnding::Lf, deep.rail);
     ASSERT_TRUE(std::holds_alternative<NoPlan>(deep_plan));
     EXPECT_EQ(std::get<NoPlan>(deep_plan), NoPlan::BeyondTheRail);
@@ -626,7 +619,7 @@ TEST(Gcode, TenThousandShotsAddUpToTheNanometre) {
 TEST(Gcode, SavesUnderThePlansRules) {
     const CalcResults r = results_of(STARTUP_RAIL);
     const auto program =
-        gcode_plan(rows_of(r), "Microscope Objective (Infinity)", true, LineEnding::CrLf, r.rail);
+        gcode_plan(stack_figures(r), "Microscope Objective (Infinity)", true, LineEnding::CrLf, r.rail);
     ASSERT_TRUE(std::holds_alternative<std::string>(program));
     const std::string& text = std::get<std::string>(program);
     EXPECT_TRUE(text.starts_with(
@@ -638,13 +631,13 @@ TEST(Gcode, SavesUnderThePlansRules) {
     EXPECT_NE(text.find("\r\n; shot 401 at 3.000000 mm\r\n"), std::string::npos);
 
     const CalcResults no_scale = results_of(type_text(STARTUP_RAIL, Field::ObjectScale, ""));
-    EXPECT_EQ(gcode_plan(rows_of(no_scale), "", false, LineEnding::Lf, no_scale.rail),
+    EXPECT_EQ(gcode_plan(stack_figures(no_scale), "", false, LineEnding::Lf, no_scale.rail),
               PlanOutcome(NoPlan::NoObjectScale));
     // 0.0125 μm steps over 3 mm: more shots than a plan holds.
     const CalcResults fine = results_of(rail_form({{Field::RailIncrement, "0.0125"},
                                                    {Field::Overlap, "99.9"},
                                                    {Field::ObjectScale, "3000"}}));
-    EXPECT_EQ(gcode_plan(rows_of(fine), "", false, LineEnding::Lf, fine.rail),
+    EXPECT_EQ(gcode_plan(stack_figures(fine), "", false, LineEnding::Lf, fine.rail),
               PlanOutcome(NoPlan::OutOfLimits));
 }
 
@@ -797,10 +790,10 @@ TEST(GridGcode, TheLargestGridStaysWithinItsStatedBounds) {
     ASSERT_TRUE(r.rail.grid);
     ASSERT_EQ(r.rail.grid->tiles(), 50'000);
     ASSERT_EQ(r.rec_steps, 1.0);
-    const auto rows = display_rows(r);
+    const auto stack = stack_figures(r);
     const std::string_view lens = input_text(form, Field::LensType);
-    const auto gcode = gcode_plan(rows, lens, true, LineEnding::CrLf, r.rail);
-    const auto plan = step_plan(rows, lens, true, LineEnding::CrLf, r.rail);
+    const auto gcode = gcode_plan(stack, lens, true, LineEnding::CrLf, r.rail);
+    const auto plan = step_plan(stack, lens, true, LineEnding::CrLf, r.rail);
     ASSERT_TRUE(std::holds_alternative<std::string>(gcode));
     ASSERT_TRUE(std::holds_alternative<std::string>(plan));
     const auto gcode_bytes = static_cast<std::int64_t>(std::get<std::string>(gcode).size());

@@ -1,4 +1,5 @@
 #include "chart/stack_chart.h"
+#include "calc/calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace ocravel {
 namespace {
 
 CalcResults startup_with_steps(double steps) {
-    CalcResults r = std::get<CalcResults>(compute(fixtures::startup_inputs()));
+    CalcResults r = std::get<CalcResults>(run_calculation(fixtures::startup_inputs()));
     r.rec_steps = steps;
     return r;
 }
@@ -69,9 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, StackSlices,
 TEST(StackChart, NothingToDrawWithoutAPlan) {
     CalcInputs no_scale = fixtures::startup_inputs();
     no_scale.obj_scale_mm.reset();
-    CalcResults infinite_step = std::get<CalcResults>(compute(fixtures::camera_inputs()));
+    CalcResults infinite_step = std::get<CalcResults>(run_calculation(fixtures::camera_inputs()));
     infinite_step.dof_mm = infinite_step.step_mm = std::numeric_limits<double>::infinity();
-    for (const auto& results : {std::get<CalcResults>(compute(no_scale)), infinite_step}) {
+    infinite_step.dof_nm = infinite_step.step_nm = std::nullopt;  // no nanometres for them
+    for (const auto& results : {std::get<CalcResults>(run_calculation(no_scale)), infinite_step}) {
         EXPECT_TRUE(std::holds_alternative<ChartGap>(stack_chart(results)));
     }
 }

@@ -1,3 +1,4 @@
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ void choose(FormState& form, Field field, Choice choice) {
 }
 
 CalcOutcome compute_form(const FormState& form) {
-    return compute(read_calc_inputs(form));
+    return run_calculation(read_calc_inputs(form));
 }
 
 std::map<std::string, std::string> rows_of(const FormState& in) {
@@ -579,7 +580,7 @@ TEST(ComputeSteps, Magnification) {
     const Magnification on_tubes = magnification_step(camera);
     EXPECT_EQ(on_tubes.m_ext, 1.5);
     EXPECT_EQ(on_tubes.m_phys, 1.5);
-    EXPECT_EQ(on_tubes.tube_f_used, "");
+    EXPECT_EQ(on_tubes.tube_eff_mm, std::nullopt);
 
     CalcInputs objective = read_calc_inputs(startup_inputs());
     objective.tube_closeup_use = TubeCloseupUse::Auto;
@@ -587,8 +588,8 @@ TEST(ComputeSteps, Magnification) {
     objective.tube_mm = 180.0;
     const Magnification tube = magnification_step(objective);
     EXPECT_DOUBLE_EQ(tube.m_phys, 9.0);
-    EXPECT_EQ(tube.tube_f_used, "180.00");
-    EXPECT_EQ(tube.raynox_req_ext, "");
+    EXPECT_EQ(tube.tube_eff_mm, 180.0);
+    EXPECT_EQ(tube.tube_closeup_req_mm, std::nullopt);
 }
 
 TEST(ComputeSteps, FieldOfViewWithoutMagnificationIsZeroAndNoPixel) {

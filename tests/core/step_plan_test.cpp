@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "fields/field_tables.h"
 #include "tests/support/fixtures.h"
@@ -13,24 +15,24 @@
 namespace ocravel {
 namespace {
 
-std::vector<LabelledText> shown_rows(const CalcInputs& in) {
-    const auto outcome = compute(in);
-    std::vector<LabelledText> rows;
+std::optional<StackFigures> shown_stack(const CalcInputs& in) {
+    const auto outcome = run_calculation(in);
     if (const auto* r = std::get_if<CalcResults>(&outcome)) {
-        for (const auto& [name, text] : result_rows(*r)) {
-            rows.emplace_back(name, text);
-        }
-    } else {
-        ADD_FAILURE() << std::get<CalcFailure>(outcome).message;
+        return stack_figures(*r);
     }
-    return rows;
+    ADD_FAILURE() << std::get<CalcFailure>(outcome).message;
+    return std::nullopt;
 }
 
-std::vector<LabelledText> rows_with(const char* step, const char* dof, const char* steps) {
-    return {{std::string(result::DOF), dof},
-            {std::string(result::STEP_MM), step},
-            {std::string(result::OBJECT_SCALE), "1.0000"},
-            {std::string(result::STEPS), steps}};
+// A stack no form gives, settled as the calculation settles one.
+StackFigures stack_with(double step_mm, double dof_mm, double steps) {
+    return {0.0,
+            dof_mm,
+            1.0,
+            steps,
+            nanometres_as_shown(dof_mm, 6),
+            nanometres_as_shown(step_mm, 6),
+            nanometres_as_shown(1.0, 4)};
 }
 
 std::vector<std::string> lines_of(const PlanOutcome& plan) {
@@ -58,7 +60,7 @@ std::string expected_line(long long shot, long long step_nm, long long dof_nm) {
 
 TEST(StepPlan, StartupRigHasItsCommentsHeaderAndEveryShot) {
     const auto lines =
-        lines_of(step_plan(shown_rows(fixtures::startup_inputs()),
+        lines_of(step_plan(shown_stack(fixtures::startup_inputs()),
                            "Microscope Objective (Infinity)", false, LineEnding::Lf));
     ASSERT_EQ(lines.size(), 5u + 357u);
     EXPECT_EQ(lines[0], "# Ocravel step plan");
@@ -73,7 +75,7 @@ TEST(StepPlan, StartupRigHasItsCommentsHeaderAndEveryShot) {
 
 TEST(StepPlan, CameraLensPresets) {
     const auto lines = lines_of(
-        step_plan(shown_rows(fixtures::camera_inputs()), "Camera Lens", false, LineEnding::Lf));
+        step_plan(shown_stack(fixtures::camera_inputs()), "Camera Lens", false, LineEnding::Lf));
     ASSERT_EQ(lines.size(), 5u + 33u);
     EXPECT_EQ(lines[1], "# step 0.094528 mm, 32 steps, 33 shots");
     EXPECT_EQ(lines[2], "# depth of field 0.135040 mm, object scale 3.0000 mm");
@@ -82,7 +84,7 @@ TEST(StepPlan, CameraLensPresets) {
 }
 
 TEST(StepPlan, StaleInputsAddTheirLineBeforeTheHeader) {
-    const auto lines = lines_of(step_plan(shown_rows(fixtures::startup_inputs()),
+    const auto lines = lines_of(step_plan(shown_stack(fixtures::startup_inputs()),
                                           "Microscope Objective (Infinity)", true, LineEnding::Lf));
     ASSERT_EQ(lines.size(), 6u + 357u);
     EXPECT_EQ(lines[3], "# lens type: Microscope Objective (Infinity)");
@@ -91,7 +93,7 @@ TEST(StepPlan, StaleInputsAddTheirLineBeforeTheHeader) {
 }
 
 TEST(StepPlan, IsAsciiWithThePlatformLineEnding) {
-    const auto plan = step_plan(shown_rows(fixtures::startup_inputs()), "Lens \u00d7 \u03bc", false,
+    const auto plan = step_plan(shown_stack(fixtures::startup_inputs()), "Lens \u00d7 \u03bc", false,
                                 LineEnding::CrLf);
     const std::string& text = std::get<std::string>(plan);
     std::size_t lines = 0;
@@ -113,7 +115,7 @@ TEST(StepPlan, IsAsciiWithThePlatformLineEnding) {
 TEST(StepPlan, PositionsDoNotDriftWhereRepeatedAdditionWould) {
     const long long step_nm = 12'345'678;
     const long long dof_nm = 17'636'683;
-    const auto lines = lines_of(step_plan(rows_with("12.345678", "17.636683", "99999"),
+    const auto lines = lines_of(step_plan(stack_with(12.345678, 17.636683, 99999),
                                           "Camera Lens", false, LineEnding::Lf));
     ASSERT_EQ(lines.size(), 5u + 100'000u);
     bool float_drifts = false;
@@ -134,7 +136,7 @@ TEST(StepPlan, PositionsDoNotDriftWhereRepeatedAdditionWould) {
 
 struct RefusalCase {
     const char* name;
-    std::vector<LabelledText> rows;
+    std::optional<StackFigures> rows;
     NoPlan why;
     const char* lens_type = "Camera Lens";
 };
@@ -170,22 +172,22 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, StepPlanRefused,
     ::testing::Values(
         RefusalCase{"before_any_calculate", {}, NoPlan::NotCalculated},
-        RefusalCase{"no_object_scale", shown_rows(no_object_scale()), NoPlan::NoObjectScale,
+        RefusalCase{"no_object_scale", shown_stack(no_object_scale()), NoPlan::NoObjectScale,
                     OBJECTIVE},
         // Without a depth of field it names what the depth needs, the magnification first.
         RefusalCase{
             "objective_without_na",
-            shown_rows(with(fixtures::startup_inputs(), [](CalcInputs& in) { in.na.reset(); })),
+            shown_stack(with(fixtures::startup_inputs(), [](CalcInputs& in) { in.na.reset(); })),
             NoPlan::NoNumericalAperture, OBJECTIVE},
         RefusalCase{"objective_without_magnification_or_na",
-                    shown_rows(with(fixtures::startup_inputs(),
+                    shown_stack(with(fixtures::startup_inputs(),
                                     [](CalcInputs& in) {
                                         in.na.reset();
                                         in.m_stated = 0.0;
                                     })),
                     NoPlan::NoMagnification, OBJECTIVE},
         RefusalCase{"camera_lens_without_an_aperture",
-                    shown_rows(with(fixtures::camera_inputs(),
+                    shown_stack(with(fixtures::camera_inputs(),
                                     [](CalcInputs& in) {
                                         in.fstop = 0.0;
                                         in.rail_fstop.reset();
@@ -193,20 +195,20 @@ INSTANTIATE_TEST_SUITE_P(
                     NoPlan::NoFStop},
         RefusalCase{
             "camera_lens_at_a_negative_magnification",
-            shown_rows(with(fixtures::camera_inputs(), [](CalcInputs& in) { in.m_stated = -1.0; })),
+            shown_stack(with(fixtures::camera_inputs(), [](CalcInputs& in) { in.m_stated = -1.0; })),
             NoPlan::NoMagnification},
         // (no calculation shows such rows; a pasted or older results text might)
-        RefusalCase{"infinite_step", rows_with("inf", "inf", "1"), NoPlan::OutOfLimits},
-        RefusalCase{"more_than_100000_shots", shown_rows(deep_subject()), NoPlan::OutOfLimits},
-        RefusalCase{"one_shot_too_many", rows_with("0.000010", "0.000020", "100000"),
+        RefusalCase{"infinite_step", stack_with(HUGE_VAL, HUGE_VAL, 1), NoPlan::OutOfLimits},
+        RefusalCase{"more_than_100000_shots", shown_stack(deep_subject()), NoPlan::OutOfLimits},
+        RefusalCase{"one_shot_too_many", stack_with(0.000010, 0.000020, 100000),
                     NoPlan::OutOfLimits},
         RefusalCase{"step_count_beyond_64_bits",
-                    rows_with("0.000001", "0.000002", "123456789012345678901234"),
+                    stack_with(0.000001, 0.000002, 123456789012345678901234.0),
                     NoPlan::OutOfLimits}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepPlan, AHundredThousandShotsIsStillAPlan) {
-    EXPECT_EQ(lines_of(step_plan(rows_with("0.000010", "0.000020", "99999"), "Camera Lens", false,
+    EXPECT_EQ(lines_of(step_plan(stack_with(0.000010, 0.000020, 99999), "Camera Lens", false,
                                  LineEnding::Lf))
                   .size(),
               5u + 100'000u);

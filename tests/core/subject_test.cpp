@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/aperture_optics.h"
 #include "calc/stacking.h"
@@ -37,7 +38,7 @@ FormState finite_form() {
 }
 
 CalcResults results_of(const FormState& form) {
-    const auto outcome = compute(read_calc_inputs(form));
+    const auto outcome = run_calculation(read_calc_inputs(form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         ADD_FAILURE() << "unexpected failure: " << failure->message;
         return {};
@@ -46,7 +47,7 @@ CalcResults results_of(const FormState& form) {
 }
 
 std::string failure_of(const FormState& form) {
-    const auto outcome = compute(read_calc_inputs(form));
+    const auto outcome = run_calculation(read_calc_inputs(form));
     const auto* failure = std::get_if<CalcFailure>(&outcome);
     return failure ? failure->message : "(no failure)";
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
 #include "calc/stacking.h"
@@ -165,7 +166,7 @@ FormState grid_form(std::initializer_list<std::pair<Field, const char*>> texts) 
 }
 
 CalcResults results_of(const FormState& form) {
-    const auto outcome = compute(read_calc_inputs(form));
+    const auto outcome = run_calculation(read_calc_inputs(form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         ADD_FAILURE() << failure->message;
         return {};
@@ -174,7 +175,7 @@ CalcResults results_of(const FormState& form) {
 }
 
 std::string plan_text(const CalcResults& r) {
-    const auto plan = step_plan(display_rows(r), "Microscope Objective (Infinity)", false,
+    const auto plan = step_plan(stack_figures(r), "Microscope Objective (Infinity)", false,
                                 LineEnding::Lf, r.rail);
     if (const auto* why = std::get_if<NoPlan>(&plan)) {
         ADD_FAILURE() << no_plan_sentence(*why);
@@ -263,7 +264,7 @@ TEST(GridPlan, TheShotBoundCountsEveryTile) {
                                                     {Field::ObjectScale, "8.42"},
                                                     {Field::TileOverlap, "0"}}));
         EXPECT_EQ(r.rec_steps, 999.0);
-        return step_plan(display_rows(r), "Microscope Objective (Infinity)", false, LineEnding::Lf,
+        return step_plan(stack_figures(r), "Microscope Objective (Infinity)", false, LineEnding::Lf,
                          r.rail);
     };
     EXPECT_TRUE(std::holds_alternative<std::string>(plan_of("225.5")));

@@ -10,7 +10,7 @@ TEST_F(CalculateTest, StartupStateFillsAllRows) {
     press(text::CALCULATE);
     EXPECT_TRUE(script->boxes.empty());
     EXPECT_EQ(row(result::PHYSICAL_MAG), "10.4167");
-    EXPECT_EQ(row(result::RAYNOX_DELTA), "-0.00");
+    EXPECT_EQ(row(result::TUBE_CLOSEUP_DELTA), "-0.00");
     EXPECT_EQ(row(result::WORKING_DISTANCE), "\u2014");
     EXPECT_EQ(row(result::STEPS), "356");
     for (const QString& value : all_rows()) {

@@ -46,7 +46,7 @@ TEST_F(FiniteObjectiveTest, PickingItEnablesTheBellowsRigAndCalculates) {
                             label::PARFOCAL, label::IMMERSION}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
-    for (const auto name : {label::TUBE, label::RAYNOX_LENS, label::RAYNOX_USE, label::DESIGN_TUBE,
+    for (const auto name : {label::TUBE, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE, label::DESIGN_TUBE,
                             label::FOCAL, label::FSTOP, label::RAIL_FSTOP}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
@@ -58,7 +58,7 @@ TEST_F(FiniteObjectiveTest, PickingItEnablesTheBellowsRigAndCalculates) {
     EXPECT_TRUE(script->boxes.empty());
     EXPECT_EQ(row(result::PHYSICAL_MAG), "12.4821");
     EXPECT_EQ(row(result::TUBE_USED), "\u2014");
-    EXPECT_EQ(row(result::RAYNOX_DELTA), "\u2014");
+    EXPECT_EQ(row(result::TUBE_CLOSEUP_DELTA), "\u2014");
     EXPECT_TRUE(window->advice_text().contains("focal length 16.116 mm"))
         << window->advice_text().toStdString();
 

@@ -63,7 +63,7 @@ TEST_F(FormTest, DropDownsOfferTheirChoicesOnly) {
     EXPECT_EQ(combo(label::CAMERA_MOUNT)->itemText(7), "Fujifilm X");  // later mounts come last
     EXPECT_FALSE(combo(label::LENS_TYPE)->isEditable());
     EXPECT_EQ(text(label::LENS_TYPE), "Microscope Objective (Infinity)");
-    EXPECT_EQ(combo(label::RAYNOX_USE)->itemText(2), "As Relay/Corrector");
+    EXPECT_EQ(combo(label::TUBE_CLOSEUP_USE)->itemText(2), "As Relay/Corrector");
     EXPECT_EQ(combo(label::LENS_TYPE)->minimumContentsLength(), 30);
     EXPECT_EQ(combo(label::NA)->minimumContentsLength(), 12);
 }
@@ -183,7 +183,7 @@ TEST_F(FormTest, HelpIsATooltipAndTheAccessibleDescription) {
     pick(label::LENS_TYPE, "Camera Lens");
     EXPECT_TRUE(help_of(input(label::EXTENSION)).contains("Extension tubes or bellows"));
 
-    QComboBox* use = combo(label::RAYNOX_USE);
+    QComboBox* use = combo(label::TUBE_CLOSEUP_USE);
     QStringList item_help;
     for (int i = 0; i < use->count(); ++i) {
         item_help << use->itemData(i, Qt::ToolTipRole).toString();

@@ -51,7 +51,7 @@ QWidget* WindowTest::input(std::string_view label) const {
     if (label == label::EXTENSION) {
         const std::string lens_type = text(label::LENS_TYPE).toStdString();
         if (lens_type == choices::LENS_TYPE[1]) {
-            name = QString::fromUtf8(text::CAPTION_RAYNOX_EXTENSION.data()).chopped(1);
+            name = QString::fromUtf8(text::CAPTION_TUBE_CLOSEUP_EXTENSION.data()).chopped(1);
         } else if (lens_type == choices::LENS_TYPE[2]) {
             name = QString::fromUtf8(text::CAPTION_OBJECTIVE_EXTENSION.data()).chopped(1);
         }

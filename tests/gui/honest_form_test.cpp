@@ -90,9 +90,9 @@ TEST_F(HonestFormTest, ObjectiveModeDimsTheOtherRigAndTheOverriddenTubeLens) {
                         "Raynox Lens to use this tube lens."));
     EXPECT_FALSE(shown_as_unused(label::NA));
     EXPECT_FALSE(shown_as_unused(label::SENSOR_W));
-    pick(label::RAYNOX_USE, "As Relay/Corrector");
+    pick(label::TUBE_CLOSEUP_USE, "As Relay/Corrector");
     EXPECT_FALSE(shown_as_unused(label::TUBE));
-    EXPECT_TRUE(shown_as_unused(label::RAYNOX_LENS));
+    EXPECT_TRUE(shown_as_unused(label::TUBE_CLOSEUP));
     press(text::CALCULATE);
     EXPECT_EQ(row(result::PHYSICAL_MAG), "5.0000");  // the typed tube lens, now used
 }

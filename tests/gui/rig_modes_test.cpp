@@ -23,8 +23,8 @@ TEST_F(RigModesTest, StartsInTheObjectiveState) {
     EXPECT_EQ(text(label::LENS_TYPE), OBJECTIVE);
     EXPECT_EQ(text(label::MAGNIFICATION), "10");
     EXPECT_EQ(text(label::TUBE), "200.0");
-    EXPECT_EQ(text(label::RAYNOX_LENS), "DCR-150");
-    EXPECT_EQ(text(label::RAYNOX_USE), "As Tube Lens");
+    EXPECT_EQ(text(label::TUBE_CLOSEUP), "DCR-150");
+    EXPECT_EQ(text(label::TUBE_CLOSEUP_USE), "As Tube Lens");
     EXPECT_EQ(text(label::NA), "0.25");
     EXPECT_EQ(text(label::CAMERA_MOUNT), "Nikon F");
     EXPECT_EQ(text(label::MOUNT_REGISTER), "46.5");
@@ -37,7 +37,7 @@ TEST_F(RigModesTest, StartsInTheObjectiveState) {
     for (const auto name : {label::FSTOP, label::RAIL_FSTOP, label::FOCAL}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
-    for (const auto name : {label::NA, label::RAYNOX_LENS, label::RAYNOX_USE, label::CAMERA_MOUNT,
+    for (const auto name : {label::NA, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE, label::CAMERA_MOUNT,
                             label::TUBE, label::MOUNT_REGISTER, label::LENS_TYPE}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
@@ -112,12 +112,12 @@ TEST_F(RigModesTest, AnFStopTypedAfterThePresetsIsTheStacksAperture) {
 }
 
 TEST_F(RigModesTest, ObjectiveAgainResetsTheOptics) {
-    pick(label::RAYNOX_LENS, "DCR-250");
+    pick(label::TUBE_CLOSEUP, "DCR-250");
     pick(label::CAMERA_MOUNT, "Canon EF");
     type(label::TUBE, "180");
     pick(label::LENS_TYPE, OBJECTIVE);
     EXPECT_EQ(text(label::TUBE), "200.0");
-    EXPECT_EQ(text(label::RAYNOX_LENS), "DCR-150");
+    EXPECT_EQ(text(label::TUBE_CLOSEUP), "DCR-150");
     EXPECT_EQ(text(label::CAMERA_MOUNT), "Nikon F");
     EXPECT_EQ(text(label::MOUNT_REGISTER), "46.5");
 }
@@ -140,7 +140,7 @@ TEST_F(RigModesTest, NearbyExtensionSnapsBackOnAnyOpticsPick) {
     type(label::EXTENSION, "161.5");
     pick(label::NA, "0.40");
     EXPECT_EQ(text(label::EXTENSION), "161.83");
-    pick(label::RAYNOX_LENS, "DCR-250");  // 161.83 is far from 78.50: kept
+    pick(label::TUBE_CLOSEUP, "DCR-250");  // 161.83 is far from 78.50: kept
     EXPECT_EQ(text(label::EXTENSION), "161.83");
 }
 
@@ -163,7 +163,7 @@ TEST_F(RigModesTest, ObjectiveRepickedDirectlyFromSonyKeeps190) {
     EXPECT_EQ(text(label::MOUNT_REGISTER), "46.5");
     EXPECT_EQ(text(label::EXTENSION), "190.33");
     press(text::CALCULATE);
-    EXPECT_EQ(row(result::RAYNOX_DELTA), "+28.50");
+    EXPECT_EQ(row(result::TUBE_CLOSEUP_DELTA), "+28.50");
 }
 
 TEST_F(RigModesTest, TypedRegisterNearNikonSnapsToIt) {
@@ -173,16 +173,16 @@ TEST_F(RigModesTest, TypedRegisterNearNikonSnapsToIt) {
 }
 
 TEST_F(RigModesTest, RelayAndNoRaynoxDisableTheExtension) {
-    pick(label::RAYNOX_USE, "As Relay/Corrector");
+    pick(label::TUBE_CLOSEUP_USE, "As Relay/Corrector");
     EXPECT_FALSE(enabled(label::EXTENSION));
     EXPECT_EQ(text(label::EXTENSION), "161.83");
-    pick(label::RAYNOX_USE, "As Tube Lens");
+    pick(label::TUBE_CLOSEUP_USE, "As Tube Lens");
     EXPECT_TRUE(enabled(label::EXTENSION));
-    pick(label::RAYNOX_LENS, "None");
+    pick(label::TUBE_CLOSEUP, "None");
     EXPECT_FALSE(enabled(label::EXTENSION));
-    pick(label::RAYNOX_USE, "Auto");
+    pick(label::TUBE_CLOSEUP_USE, "Auto");
     EXPECT_FALSE(enabled(label::EXTENSION));
-    pick(label::RAYNOX_LENS, "DCR-150");
+    pick(label::TUBE_CLOSEUP, "DCR-150");
     EXPECT_FALSE(enabled(label::EXTENSION));  // "Auto" with the preset tube text
     type(label::TUBE, "");
     pick(label::NA, "0.25");
@@ -201,7 +201,7 @@ TEST_F(RigModesTest, CustomMountKeepsTheRegisterAndEmptyUses46_5) {
     EXPECT_EQ(text(label::EXTENSION), "161.83");
     type(label::MOUNT_REGISTER, "130");
     type(label::EXTENSION, "");
-    pick(label::RAYNOX_LENS, "DCR-250");
+    pick(label::TUBE_CLOSEUP, "DCR-250");
     EXPECT_EQ(text(label::EXTENSION), "0.00");
     type(label::MOUNT_REGISTER, "20");
     pick(label::NA, "0.10");  // a 0 is always overwritten
