@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "chart/chart_drawing.h"
 #include "calc/calculation.h"
+#include "chart/chart_drawing.h"
 #include "chart/chart_svg.h"
 #include "chart_canvas.h"
 #include "chart_window.h"
@@ -17,7 +17,8 @@
 namespace {
 
 ocravel::CalcResults startup_results() {
-    return std::get<ocravel::CalcResults>(ocravel::run_calculation(ocravel::fixtures::startup_inputs()));
+    return std::get<ocravel::CalcResults>(
+        ocravel::run_calculation(ocravel::fixtures::startup_inputs()));
 }
 
 void BM_OpenChartWindow(benchmark::State& state) {

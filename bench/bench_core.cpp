@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "fields/field_tables.h"
 #include "fields/field_text.h"

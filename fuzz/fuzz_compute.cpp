@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "fields/field_text.h"
 #include "form/form_model.h"

@@ -4,6 +4,10 @@
     <context>
         <name>Ocravel</name>
         <message>
+            <source>Effective aperture: needs a numerical aperture.</source>
+            <translation>Effektive Blende: braucht eine numerische Apertur.</translation>
+        </message>
+        <message>
             <source>Airy disc at the sensor</source>
             <translation>Airy-Scheibchen auf dem Sensor</translation>
         </message>
@@ -76,16 +80,16 @@
             <translation>Effektive Blende: braucht eine Blende über 0.</translation>
         </message>
         <message>
-            <source>Effective aperture: needs a numerical aperture.</source>
-            <translation>Effektive Blende: braucht eine numerische Apertur.</translation>
-        </message>
-        <message>
             <source>Press Calculate for advice on aperture, diffraction and exposures.</source>
             <translation>Berechnen drücken für Hinweise zu Blende, Beugung und Aufnahmen.</translation>
         </message>
         <message>
             <source>The results and this advice are from earlier inputs: press Calculate to update them.</source>
             <translation>Ergebnisse und Hinweise stammen von früheren Eingaben: Berechnen drücken, um sie zu aktualisieren.</translation>
+        </message>
+        <message>
+            <source>over-sampled: less magnification would frame more at no loss of detail</source>
+            <translation>überabgetastet: weniger Vergrößerung zeigt mehr Bildfeld ohne Detailverlust</translation>
         </message>
         <message>
             <source>well sampled</source>
@@ -194,10 +198,6 @@
         <message>
             <source>under-sampled: the pixels limit the detail; more magnification or finer pixels resolve more</source>
             <translation>unterabgetastet: die Pixel begrenzen die Details; mehr Vergrößerung oder feinere Pixel lösen mehr auf</translation>
-        </message>
-        <message>
-            <source>over-sampled: less magnification would frame more at no loss of detail</source>
-            <translation>überabgetastet: weniger Vergrößerung zeigt mehr Bildfeld ohne Detailverlust</translation>
         </message>
         <message>
             <source>a number from %1 to %2</source>
@@ -584,12 +584,12 @@
             <translation>Bereich des Abbildungsmaßstabs</translation>
         </message>
         <message>
-            <source>Subject shift</source>
-            <translation>Verschiebung des Motivs</translation>
-        </message>
-        <message>
             <source>Target field width %1 mm: %2 on the sensor (sensor width ÷ target)</source>
             <translation>Ziel-Bildfeldbreite %1 mm: %2 auf dem Sensor (Sensorbreite ÷ Ziel)</translation>
+        </message>
+        <message>
+            <source>Subject shift</source>
+            <translation>Verschiebung des Motivs</translation>
         </message>
         <message>
             <source>; %1 cannot reach it: it would be %2</source>
@@ -864,24 +864,28 @@
             <translation>Kameraobjektiv</translation>
         </message>
         <message>
-            <source>Microscope Objective (Finite)</source>
-            <translation>Mikroskopobjektiv (endlich)</translation>
-        </message>
-        <message>
             <source>Microscope Objective (Infinity)</source>
             <translation>Mikroskopobjektiv (unendlich)</translation>
+        </message>
+        <message>
+            <source>Microscope Objective (Finite)</source>
+            <translation>Mikroskopobjektiv (endlich)</translation>
         </message>
         <message>
             <source>DCR-150</source>
             <translation>DCR-150</translation>
         </message>
         <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
             <source>DCR-250</source>
             <translation>DCR-250</translation>
         </message>
         <message>
-            <source>None</source>
-            <translation>Keine</translation>
+            <source>As Relay/Corrector</source>
+            <translation>Als Relais/Korrektor</translation>
         </message>
         <message>
             <source>As Tube Lens</source>
@@ -892,20 +896,8 @@
             <translation>Auto</translation>
         </message>
         <message>
-            <source>As Relay/Corrector</source>
-            <translation>Als Relais/Korrektor</translation>
-        </message>
-        <message>
             <source>Canon EF</source>
             <translation>Canon EF</translation>
-        </message>
-        <message>
-            <source>Canon RF</source>
-            <translation>Canon RF</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigene</translation>
         </message>
         <message>
             <source>Micro Four Thirds</source>
@@ -916,16 +908,24 @@
             <translation>Nikon F</translation>
         </message>
         <message>
-            <source>Nikon Z</source>
-            <translation>Nikon Z</translation>
-        </message>
-        <message>
             <source>Sony E</source>
             <translation>Sony E</translation>
         </message>
         <message>
-            <source>C-Mount</source>
-            <translation>C-Mount</translation>
+            <source>Canon RF</source>
+            <translation>Canon RF</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>Fujifilm X</source>
+            <translation>Fujifilm X</translation>
+        </message>
+        <message>
+            <source>Nikon Z</source>
+            <translation>Nikon Z</translation>
         </message>
         <message>
             <source>Canon EF-M</source>
@@ -936,16 +936,16 @@
             <translation>Fujifilm G</translation>
         </message>
         <message>
-            <source>Fujifilm X</source>
-            <translation>Fujifilm X</translation>
-        </message>
-        <message>
             <source>L-Mount</source>
             <translation>L-Mount</translation>
         </message>
         <message>
             <source>Pentax K</source>
             <translation>Pentax K</translation>
+        </message>
+        <message>
+            <source>C-Mount</source>
+            <translation>C-Mount</translation>
         </message>
         <message>
             <source>Normal</source>
@@ -972,10 +972,6 @@
             <translation>Marlin</translation>
         </message>
         <message>
-            <source>A</source>
-            <translation>A</translation>
-        </message>
-        <message>
             <source>X</source>
             <translation>X</translation>
         </message>
@@ -988,6 +984,10 @@
             <translation>Z</translation>
         </message>
         <message>
+            <source>A</source>
+            <translation>A</translation>
+        </message>
+        <message>
             <source>Bayer</source>
             <translation>Bayer</translation>
         </message>
@@ -996,20 +996,20 @@
             <translation>Monochrom</translation>
         </message>
         <message>
-            <source>Centred</source>
-            <translation>Mittig</translation>
-        </message>
-        <message>
             <source>Near End</source>
             <translation>Nahes Ende</translation>
         </message>
         <message>
-            <source>Backward</source>
-            <translation>Rückwärts</translation>
+            <source>Centred</source>
+            <translation>Mittig</translation>
         </message>
         <message>
             <source>Forward</source>
             <translation>Vorwärts</translation>
+        </message>
+        <message>
+            <source>Backward</source>
+            <translation>Rückwärts</translation>
         </message>
         <message>
             <source>Lens Type</source>
@@ -1220,6 +1220,26 @@
             <translation>Schienenrichtung</translation>
         </message>
         <message>
+            <source>The sensor's crop factor against full frame (1 for full frame, 1.5 or 1.6 for APS-C, 2 for Micro Four Thirds). Only Effective Magnification uses it.</source>
+            <translation>Der Crop-Faktor des Sensors gegenüber Kleinbild (1 bei Kleinbild, 1.5 oder 1.6 bei APS-C, 2 bei Micro Four Thirds). Nur der effektive Abbildungsmaßstab verwendet ihn.</translation>
+        </message>
+        <message>
+            <source>The width of one sensor pixel in μm (typically 3 to 6). It gives the object pixel size and, with the CoC factor, the circle of confusion and so the depth of field.</source>
+            <translation>Die Breite eines Sensorpixels in μm (meist 3 bis 6). Sie ergibt die objektseitige Pixelgröße und mit dem Zerstreuungskreis-Faktor den Zerstreuungskreis und damit die Schärfentiefe.</translation>
+        </message>
+        <message>
+            <source>How many pixels wide a blur spot may be and still look sharp: the circle of confusion is this factor times the pixel size. 2 is usual, 1 is strict. The geometric part of the depth of field grows with it.</source>
+            <translation>Wie viele Pixel breit ein Unschärfefleck sein darf und noch scharf wirkt: der Zerstreuungskreis ist dieser Faktor mal die Pixelgröße. 2 ist üblich, 1 ist streng. Der geometrische Anteil der Schärfentiefe wächst mit ihm.</translation>
+        </message>
+        <message>
+            <source>The image width in pixels (6000 on a 24-megapixel APS-C body). Shown as Pixel Coverage Width; it changes no other result.</source>
+            <translation>Die Bildbreite in Pixeln (6000 bei einer APS-C-Kamera mit 24 Megapixeln). Als Pixelabdeckung Breite angezeigt; sie ändert kein anderes Ergebnis.</translation>
+        </message>
+        <message>
+            <source>The image height in pixels (4000 on a 24-megapixel APS-C body). Shown as Pixel Coverage Height; it changes no other result.</source>
+            <translation>Die Bildhöhe in Pixeln (4000 bei einer APS-C-Kamera mit 24 Megapixeln). Als Pixelabdeckung Höhe angezeigt; sie ändert kein anderes Ergebnis.</translation>
+        </message>
+        <message>
             <source>Optional: the distance in mm from the front of the lens to the subject (33.5 on a long-working-distance 10× objective). Shown in the results and, for an objective, in the advice (moved by a finite objective's bellows); it changes no other result.</source>
             <translation>Optional: der Abstand in mm von der Objektivfront bis zum Motiv (33.5 bei einem 10×-Objektiv mit langem Arbeitsabstand). In den Ergebnissen und bei einem Objektiv in den Hinweisen angezeigt (vom Balgen eines endlichen Objektivs verschoben); er ändert kein anderes Ergebnis.</translation>
         </message>
@@ -1328,6 +1348,10 @@
             <translation>Die Brechzahl des Mediums zwischen Objektiv und Motiv: leer für Luft (1.000), Wasser 1.333, Glycerin 1.47, Immersionsöl 1.518. Die NA kann sie erreichen, und die Schärfentiefe wächst mit ihr.</translation>
         </message>
         <message>
+            <source>The rig: a camera lens, on extension tubes or bellows if you like, or an infinity-corrected microscope objective imaged by a tube lens or a Raynox, or a finite (160 mm) objective on bellows. A pick loads the rig's presets and enables its inputs, so pick the rig first.</source>
+            <translation>Der Aufbau: ein Kameraobjektiv, nach Wunsch an Zwischenringen oder Balgengerät, oder ein auf unendlich korrigiertes Mikroskopobjektiv, abgebildet von einer Tubuslinse oder einer Raynox, oder ein endliches (160 mm) Objektiv am Balgengerät. Die Wahl lädt die Vorgaben des Aufbaus und gibt seine Eingaben frei, also zuerst den Aufbau wählen.</translation>
+        </message>
+        <message>
             <source>Optional: how wide a field the subject needs, in mm (a 6 mm beetle with a margin: 8). The advice gives the magnification this sensor needs for it (sensor width ÷ this) and the one change of the rig that reaches it: the extension, the close-up lens, the tube lens or the bellows. It changes no result row.</source>
             <translation>Optional: wie breit ein Bildfeld das Motiv braucht, in mm (ein 6-mm-Käfer mit Rand: 8). Die Hinweise nennen den Abbildungsmaßstab, den dieser Sensor dafür braucht (Sensorbreite ÷ dieser Wert), und die eine Änderung des Aufbaus, die ihn erreicht: der Auszug, die Nahlinse, die Tubuslinse oder das Balgengerät. Es ändert keine Ergebniszeile.</translation>
         </message>
@@ -1360,12 +1384,12 @@
             <translation>Der Abstand in mm vom Kamerabajonett bis zur Anlagefläche des endlichen Objektivs. Mit dem Auflagemaß legt er den Sensor hinter das Objektiv: jeder Millimeter über die Bildweite hinaus fügt dem Abbildungsmaßstab 1 ÷ die Brennweite des Objektivs hinzu.</translation>
         </message>
         <message>
-            <source>The rig: a camera lens, on extension tubes or bellows if you like, or an infinity-corrected microscope objective imaged by a tube lens or a Raynox, or a finite (160 mm) objective on bellows. A pick loads the rig's presets and enables its inputs, so pick the rig first.</source>
-            <translation>Der Aufbau: ein Kameraobjektiv, nach Wunsch an Zwischenringen oder Balgengerät, oder ein auf unendlich korrigiertes Mikroskopobjektiv, abgebildet von einer Tubuslinse oder einer Raynox, oder ein endliches (160 mm) Objektiv am Balgengerät. Die Wahl lädt die Vorgaben des Aufbaus und gibt seine Eingaben frei, also zuerst den Aufbau wählen.</translation>
-        </message>
-        <message>
             <source>The Raynox is the tube lens when "Tube Lens Focal Length (mm)" is empty or 200; otherwise it is a relay.</source>
             <translation>Die Raynox ist die Tubuslinse, wenn „Brennweite der Tubuslinse (mm)“ leer oder 200 ist; sonst ist sie ein Relais.</translation>
+        </message>
+        <message>
+            <source>The magnification the lens states, as a ratio: 10 for a 10× objective or 10:1, 1 for a 1:1 macro lens, 0 for a camera lens focused at infinity. It scales the field of view, the object pixel and the depth of field.</source>
+            <translation>Der angegebene Abbildungsmaßstab des Objektivs als Verhältnis: 10 für ein 10×-Objektiv oder 10:1, 1 für ein 1:1-Makroobjektiv, 0 für ein auf unendlich fokussiertes Kameraobjektiv. Er skaliert Bildfeld, Objektpixel und Schärfentiefe.</translation>
         </message>
         <message>
             <source>The Raynox forms the image: its focal length takes the place of the tube lens and sets the magnification.</source>
@@ -1420,10 +1444,6 @@
             <translation>Die Bildfeldbreite in μm: die Breite in mm × 1000.</translation>
         </message>
         <message>
-            <source>The magnification the lens states, as a ratio: 10 for a 10× objective or 10:1, 1 for a 1:1 macro lens, 0 for a camera lens focused at infinity. It scales the field of view, the object pixel and the depth of field.</source>
-            <translation>Der angegebene Abbildungsmaßstab des Objektivs als Verhältnis: 10 für ein 10×-Objektiv oder 10:1, 1 für ein 1:1-Makroobjektiv, 0 für ein auf unendlich fokussiertes Kameraobjektiv. Er skaliert Bildfeld, Objektpixel und Schärfentiefe.</translation>
-        </message>
-        <message>
             <source>The field of view's height in μm: the height in mm × 1000.</source>
             <translation>Die Bildfeldhöhe in μm: die Höhe in mm × 1000.</translation>
         </message>
@@ -1434,6 +1454,10 @@
         <message>
             <source>Resolution Height (px) as typed: the pixels down the field.</source>
             <translation>Auflösung Höhe (px) wie eingegeben: die Pixel das Bildfeld hinab.</translation>
+        </message>
+        <message>
+            <source>The camera lens's focal length in mm (macro lenses are typically 50 to 200 mm). With an extension it sets the magnification gained: extension ÷ focal length; as a thin lens it gives the advice's distances and range.</source>
+            <translation>Die Brennweite des Kameraobjektivs in mm (Makroobjektive meist 50 bis 200 mm). Mit Auszug bestimmt sie den gewonnenen Abbildungsmaßstab: Auszug ÷ Brennweite; als dünne Linse liefert sie die Abstände und den Bereich in den Hinweisen.</translation>
         </message>
         <message>
             <source>The pixel size ÷ the physical magnification: how much of the subject one pixel sees.</source>
@@ -1480,10 +1504,6 @@
             <translation>Kameras nach Hersteller und Modell. Die Wahl füllt Sensorbreite und -höhe, Crop-Faktor, Pixelgröße und Auflösung aus; „Eigene“ zeigt, dass die Eingaben zu keiner Zeile passen. Nicht im Profil gespeichert.</translation>
         </message>
         <message>
-            <source>The camera lens's focal length in mm (macro lenses are typically 50 to 200 mm). With an extension it sets the magnification gained: extension ÷ focal length; as a thin lens it gives the advice's distances and range.</source>
-            <translation>Die Brennweite des Kameraobjektivs in mm (Makroobjektive meist 50 bis 200 mm). Mit Auszug bestimmt sie den gewonnenen Abbildungsmaßstab: Auszug ÷ Brennweite; als dünne Linse liefert sie die Abstände und den Bereich in den Hinweisen.</translation>
-        </message>
-        <message>
             <source>The f-number set on the camera lens (typically 2.8 to 16). It sets the depth of field and the diffraction blur; Rail F-stop, when given, is used instead. Written as you like: 8, f/8, F8. While Rail F-stop holds the F-stop's value, a new F-stop goes into it too.</source>
             <translation>Die am Kameraobjektiv eingestellte Blendenzahl (meist 2.8 bis 16). Sie bestimmt Schärfentiefe und Beugungsunschärfe; ist eine Schienen-Blende angegeben, gilt diese. Schreibweise nach Belieben: 8, f/8, F8. Solange die Schienen-Blende den Wert der Blende hat, übernimmt sie eine neue Blende mit.</translation>
         </message>
@@ -1526,26 +1546,6 @@
         <message>
             <source>The sensor's height in mm (24 for full frame, 15.6 for APS-C, 13 for Micro Four Thirds). Divided by the magnification it gives the field of view's height.</source>
             <translation>Die Sensorhöhe in mm (24 bei Kleinbild, 15.6 bei APS-C, 13 bei Micro Four Thirds). Geteilt durch den Abbildungsmaßstab ergibt sie die Bildfeldhöhe.</translation>
-        </message>
-        <message>
-            <source>The sensor's crop factor against full frame (1 for full frame, 1.5 or 1.6 for APS-C, 2 for Micro Four Thirds). Only Effective Magnification uses it.</source>
-            <translation>Der Crop-Faktor des Sensors gegenüber Kleinbild (1 bei Kleinbild, 1.5 oder 1.6 bei APS-C, 2 bei Micro Four Thirds). Nur der effektive Abbildungsmaßstab verwendet ihn.</translation>
-        </message>
-        <message>
-            <source>The width of one sensor pixel in μm (typically 3 to 6). It gives the object pixel size and, with the CoC factor, the circle of confusion and so the depth of field.</source>
-            <translation>Die Breite eines Sensorpixels in μm (meist 3 bis 6). Sie ergibt die objektseitige Pixelgröße und mit dem Zerstreuungskreis-Faktor den Zerstreuungskreis und damit die Schärfentiefe.</translation>
-        </message>
-        <message>
-            <source>How many pixels wide a blur spot may be and still look sharp: the circle of confusion is this factor times the pixel size. 2 is usual, 1 is strict. The geometric part of the depth of field grows with it.</source>
-            <translation>Wie viele Pixel breit ein Unschärfefleck sein darf und noch scharf wirkt: der Zerstreuungskreis ist dieser Faktor mal die Pixelgröße. 2 ist üblich, 1 ist streng. Der geometrische Anteil der Schärfentiefe wächst mit ihm.</translation>
-        </message>
-        <message>
-            <source>The image width in pixels (6000 on a 24-megapixel APS-C body). Shown as Pixel Coverage Width; it changes no other result.</source>
-            <translation>Die Bildbreite in Pixeln (6000 bei einer APS-C-Kamera mit 24 Megapixeln). Als Pixelabdeckung Breite angezeigt; sie ändert kein anderes Ergebnis.</translation>
-        </message>
-        <message>
-            <source>The image height in pixels (4000 on a 24-megapixel APS-C body). Shown as Pixel Coverage Height; it changes no other result.</source>
-            <translation>Die Bildhöhe in Pixeln (4000 bei einer APS-C-Kamera mit 24 Megapixeln). Als Pixelabdeckung Höhe angezeigt; sie ändert kein anderes Ergebnis.</translation>
         </message>
         <message>
             <source>none</source>
@@ -1701,7 +1701,7 @@
         </message>
         <message>
             <source>changed since the last Calculate: press Calculate</source>
-            <translation>seit dem letzten Berechnen geändert: Berechnen drücken</translation>
+            <translation>seit dem letzten Berechnen geändert</translation>
         </message>
         <message>
             <source>The plan would have more than 100 000 shots or a step that is not a finite number.</source>
@@ -1900,12 +1900,12 @@
             <translation>Das Diagramm konnte nicht unter %1 gespeichert werden: %2</translation>
         </message>
         <message>
-            <source>Saved</source>
-            <translation>Gespeichert</translation>
-        </message>
-        <message>
             <source>Chart saved to </source>
             <translation>Diagramm gespeichert unter </translation>
+        </message>
+        <message>
+            <source>Saved</source>
+            <translation>Gespeichert</translation>
         </message>
         <message>
             <source>Your gear file %1 could not be read (%2). It was kept as %3; your own objectives and bodies start empty.</source>
@@ -2028,12 +2028,12 @@
             <translation>Ocravel – Tasten und Eingaben</translation>
         </message>
         <message>
-            <source>Calculate (in any input, "Objective" and "Camera Body" included)</source>
-            <translation>Berechnen (in jeder Eingabe, auch in „Objektiv“ und „Kamera“)</translation>
-        </message>
-        <message>
             <source>Enter</source>
             <translation>Enter</translation>
+        </message>
+        <message>
+            <source>Calculate (in any input, "Objective" and "Camera Body" included)</source>
+            <translation>Berechnen (in jeder Eingabe, auch in „Objektiv“ und „Kamera“)</translation>
         </message>
         <message>
             <source>Ctrl+O</source>

@@ -122,8 +122,7 @@ void ChartWindow::save_image() {
             ui_text("Could not save the chart to %1: %2").arg(shown_path(*path), *error));
         return;
     }
-    dialogs_.information(this, ui_text("Saved"),
-                         ui_text("Chart saved to ") + shown_path(*path));
+    dialogs_.information(this, ui_text("Saved"), ui_text("Chart saved to ") + shown_path(*path));
 }
 
 }  // namespace ocravel

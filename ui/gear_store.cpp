@@ -58,8 +58,7 @@ std::optional<QString> GearStore::load() {
 
 std::optional<QString> GearStore::save(const Gear& next, Dialogs& dialogs) {
     if (blocked_) {
-        return ui_text("the damaged gear file %1 is still in the way")
-            .arg(shown_path(path_));
+        return ui_text("the damaged gear file %1 is still in the way").arg(shown_path(path_));
     }
     if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
         return ui_text("could not make the folder %1")

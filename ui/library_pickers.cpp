@@ -244,8 +244,7 @@ QToolButton* LibraryPickers::gear_button_before(Field field, QWidget* parent) {
     }
     const GearKind kind = objective ? GearKind::Objective : GearKind::CameraBody;
     auto* button = new QToolButton(parent);
-    const QString name =
-        objective ? ui_text("My Objectives") : ui_text("My Camera Bodies");
+    const QString name = objective ? ui_text("My Objectives") : ui_text("My Camera Bodies");
     button->setText(ui_text("My\u2026"));
     button->setObjectName(name);
     button->setAccessibleName(name);
@@ -253,8 +252,7 @@ QToolButton* LibraryPickers::gear_button_before(Field field, QWidget* parent) {
         objective
             ? ui_text(
                   "Keep the objective's figures under a name of your own, or remove one of yours")
-            : ui_text(
-                  "Keep the body's figures under a name of your own, or remove one of yours"));
+            : ui_text("Keep the body's figures under a name of your own, or remove one of yours"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
     QAction* save = menu->addAction(objective ? ui_text("Save as My Objective\u2026")
@@ -332,9 +330,9 @@ void LibraryPickers::remove_gear_row(GearKind kind) {
 
 void LibraryPickers::store_gear(const Gear& next) {
     if (const auto error = gear_->save(next, *dialogs_)) {
-        dialogs_->critical(box_parent_, ui_text("Save Error"),
-                           ui_text("Could not save your gear to %1: %2")
-                               .arg(shown_path(gear_->path()), *error));
+        dialogs_->critical(
+            box_parent_, ui_text("Save Error"),
+            ui_text("Could not save your gear to %1: %2").arg(shown_path(gear_->path()), *error));
         return;
     }
     list_user_rows();

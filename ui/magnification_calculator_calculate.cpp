@@ -4,9 +4,9 @@
 #include "magnification_calculator.h"
 #include "qt_text.h"
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
+#include "calc/calculation.h"
 #include "calc/hints.h"
 #include "calc/stacking.h"
 #include "chart_window.h"

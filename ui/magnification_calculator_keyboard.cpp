@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "fields/help_texts.h"
-#include "library_pickers.h"
 #include "language.h"
+#include "library_pickers.h"
 #include "magnification_calculator.h"
 #include "qt_text.h"
 #include "result_label.h"
@@ -63,7 +63,8 @@ struct KeyHelp {
 };
 
 constexpr KeyHelp KEYS[] = {
-    {OC_TEXT("Enter"), OC_TEXT("Calculate (in any input, \"Objective\" and \"Camera Body\" included)")},
+    {OC_TEXT("Enter"),
+     OC_TEXT("Calculate (in any input, \"Objective\" and \"Camera Body\" included)")},
     {OC_TEXT("Ctrl+O"), OC_TEXT("Load Profile")},
     {OC_TEXT("Ctrl+S"), OC_TEXT("Save Profile (in the chart window: Save Image)")},
     {OC_TEXT("Ctrl+Shift+S"), OC_TEXT("Save Results")},

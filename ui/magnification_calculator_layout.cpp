@@ -95,7 +95,8 @@ QGridLayout* bare_grid(QWidget* owner, int margin = 0) {
 
 // A group box title is read for mnemonics: "&" must be doubled to be shown.
 QGroupBox* titled_group(std::string_view title, QWidget* parent) {
-    auto* group = new QGroupBox(shown(title).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
+    auto* group =
+        new QGroupBox(shown(title).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
     group->setAccessibleName(shown(title));
     return group;
 }
@@ -447,9 +448,8 @@ QWidget* MagnificationCalculator::_build_button_row() {
             auto* recent = new QToolButton(row);
             recent->setObjectName(QStringLiteral("Recent Profiles"));
             recent->setAccessibleName(ui_text("Recent Profiles"));
-            recent->setToolTip(
-                ui_text("Recent Profiles: the last %1 profiles loaded or saved")
-                    .arg(RECENT_PROFILES_MAX));
+            recent->setToolTip(ui_text("Recent Profiles: the last %1 profiles loaded or saved")
+                                   .arg(RECENT_PROFILES_MAX));
             recent->setPopupMode(QToolButton::InstantPopup);
             recent->setArrowType(Qt::DownArrow);
             recent_menu_ = new QMenu(recent);

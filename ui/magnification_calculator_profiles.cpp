@@ -26,7 +26,8 @@ namespace {
 
 const FileDialogOptions PROFILE_FILES{QStringLiteral("json"),
                                       QStringLiteral(OC_TEXT("JSON files (*.json)"))};
-const FileDialogOptions TEXT_FILES{QStringLiteral("txt"), QStringLiteral(OC_TEXT("Text files (*.txt)"))};
+const FileDialogOptions TEXT_FILES{QStringLiteral("txt"),
+                                   QStringLiteral(OC_TEXT("Text files (*.txt)"))};
 
 }  // namespace
 
@@ -37,7 +38,7 @@ void MagnificationCalculator::save_profile() {
     if (const auto refusal = profile_refusal(form)) {
         dialogs_->critical(this, ui_text("Save Error"),
                            ui_text("Could not save the profile: %1; a profile holding it "
-                                          "could not be loaded again.")
+                                   "could not be loaded again.")
                                .arg(QString::fromStdString(*refusal)));
         return;
     }
@@ -54,8 +55,7 @@ void MagnificationCalculator::save_profile() {
         return;
     }
     _remember_profile(*path);
-    dialogs_->information(this, ui_text("Saved"),
-                          ui_text("Profile saved to ") + shown_path(*path));
+    dialogs_->information(this, ui_text("Saved"), ui_text("Profile saved to ") + shown_path(*path));
 }
 
 void MagnificationCalculator::load_profile() {
@@ -176,8 +176,7 @@ void MagnificationCalculator::save_results() {
     }
     const auto path = ask_file(*dialogs_, *settings_, this, TEXT_FILES, "results", true);
     if (!path) {
-        dialogs_->warning(this, ui_text("No Output File"),
-                          ui_text("Specify a file path."));
+        dialogs_->warning(this, ui_text("No Output File"), ui_text("Specify a file path."));
         return;
     }
     const std::string text = _results_export(PLATFORM_LINE_ENDING);
@@ -187,8 +186,7 @@ void MagnificationCalculator::save_results() {
             ui_text("Could not save the results to %1: %2").arg(shown_path(*path), *error));
         return;
     }
-    dialogs_->information(this, ui_text("Saved"),
-                          ui_text("Results saved to ") + shown_path(*path));
+    dialogs_->information(this, ui_text("Saved"), ui_text("Results saved to ") + shown_path(*path));
 }
 
 std::string MagnificationCalculator::_results_export(LineEnding ending) const {

@@ -11,7 +11,8 @@
 namespace ocravel {
 namespace {
 
-const FileDialogOptions CSV_FILES{QStringLiteral("csv"), QStringLiteral(OC_TEXT("CSV files (*.csv)"))};
+const FileDialogOptions CSV_FILES{QStringLiteral("csv"),
+                                  QStringLiteral(OC_TEXT("CSV files (*.csv)"))};
 const FileDialogOptions GCODE_FILES{QStringLiteral("gcode"),
                                     QStringLiteral(OC_TEXT("G-code files (*.gcode *.nc)"))};
 

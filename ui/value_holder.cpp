@@ -1,8 +1,8 @@
 #include "value_holder.h"
 
 #include <QComboBox>
-#include <QVariant>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace ocravel {
 

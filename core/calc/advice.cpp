@@ -87,21 +87,24 @@ void advise_effective_aperture(const CalcResults& r, StackingAdvice& a) {
         a.lines.push_back(say("Effective aperture: needs a magnification above 0."));
     } else if (r.camera_lens) {
         if (std::isfinite(r.fstop_used) && r.fstop_used > 0.0) {
-            a.n_eff = advice_figure(a, rig_effective_aperture(r, r.fstop_used),
-                                    OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
+            a.n_eff =
+                advice_figure(a, rig_effective_aperture(r, r.fstop_used),
+                              OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
         } else {
             a.lines.push_back(say("Effective aperture: needs an F-stop above 0."));
         }
     } else if (positive_finite(r.na)) {
-        a.n_eff = advice_figure(a, objective_effective_aperture(*r.na, r.m_phys),
-                                OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
+        a.n_eff =
+            advice_figure(a, objective_effective_aperture(*r.na, r.m_phys),
+                          OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
     } else {
         a.lines.push_back(say("Effective aperture: needs a numerical aperture."));
     }
     if (a.n_eff) {
         a.lines.push_back(effective_aperture_line(*a.n_eff));
         a.airy_um = advice_figure(a, airy_disc_um(*a.n_eff, r.wavelength_mm),
-                                  OC_TEXT("Airy disc at the sensor"), {aperture_of(r), magnification_of(r)});
+                                  OC_TEXT("Airy disc at the sensor"),
+                                  {aperture_of(r), magnification_of(r)});
     }
 }
 
@@ -120,15 +123,16 @@ void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
 
 void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
     if (r.camera_lens && a.n_eff) {
-        a.na_object = advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), OC_TEXT("Object-side aperture"),
-                                    {aperture_of(r), magnification_of(r)});
+        a.na_object =
+            advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), OC_TEXT("Object-side aperture"),
+                          {aperture_of(r), magnification_of(r)});
     } else if (!r.camera_lens && magnified(r) && positive_finite(r.na)) {
         a.na_object = r.na;
     }
     if (wave_optics(r, a)) {
-        a.wave_mm =
-            advice_figure(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
-                          OC_TEXT("Wave-optics depth of field"), {aperture_of(r), magnification_of(r)});
+        a.wave_mm = advice_figure(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
+                                  OC_TEXT("Wave-optics depth of field"),
+                                  {aperture_of(r), magnification_of(r)});
         const double geometric =
             r.camera_lens ? r.geometric_part_mm.value_or(0.0)
                           : objective_geometric_depth_mm(r.c_mm, r.m_phys, *r.na, r.immersion_n);
@@ -161,13 +165,13 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
 
 void advise_resolution(const CalcResults& r, StackingAdvice& a) {
     if (wave_optics(r, a)) {
-        a.resolution_um =
-            advice_figure(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
-                          OC_TEXT("Resolution on the object"), {aperture_of(r), magnification_of(r)});
+        a.resolution_um = advice_figure(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
+                                        OC_TEXT("Resolution on the object"),
+                                        {aperture_of(r), magnification_of(r)});
         if (a.resolution_um && positive_finite(r.obj_pixel_um)) {
-            a.resolution_px =
-                advice_figure(a, *a.resolution_um / *r.obj_pixel_um, OC_TEXT("Resolution in object pixels"),
-                              {{Field::Pixel, r.px_um}, magnification_of(r)});
+            a.resolution_px = advice_figure(a, *a.resolution_um / *r.obj_pixel_um,
+                                            OC_TEXT("Resolution in object pixels"),
+                                            {{Field::Pixel, r.px_um}, magnification_of(r)});
         }
     }
     std::optional<SamplingVerdict> verdict;
@@ -254,8 +258,9 @@ void advise_light_loss(const CalcResults& r, StackingAdvice& a) {
     if (!r.camera_lens || !a.n_eff || !(std::isfinite(r.fstop_used) && r.fstop_used > 0.0)) {
         return;
     }
-    a.light_loss_stops = advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), OC_TEXT("Light loss"),
-                                       {aperture_of(r), magnification_of(r)});
+    a.light_loss_stops =
+        advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), OC_TEXT("Light loss"),
+                      {aperture_of(r), magnification_of(r)});
     if (a.light_loss_stops) {
         a.lines.push_back(light_loss_line(*a.light_loss_stops, r.fstop_used, *a.n_eff));
     }
@@ -273,7 +278,8 @@ void advise_finite_objective(const CalcResults& r, StackingAdvice& a) {
                                                   {Field::Extension, rig.sensor_mm}};
     for (const double figure : {rig.focal_mm, rig.object_to_image_mm, rig.sensor_mm, percent,
                                 rig.image_mm - rig.register_mm}) {
-        if (!advice_figure(a, figure, OC_TEXT("The finite objective's thin-lens model"), distances)) {
+        if (!advice_figure(a, figure, OC_TEXT("The finite objective's thin-lens model"),
+                           distances)) {
             return;
         }
     }

@@ -44,9 +44,10 @@ std::string ratio_text(double value) {
 }
 
 std::string rig_line(const RigParts& rig) {
-    std::string line = rig.focal_mm ? say("Rig: %1 mm at f/%2", {format_shortest_plain(*rig.focal_mm),
-                                                                f_number(rig.fstop)})
-                                    : say("Rig: f/%1", {f_number(rig.fstop)});
+    std::string line =
+        rig.focal_mm
+            ? say("Rig: %1 mm at f/%2", {format_shortest_plain(*rig.focal_mm), f_number(rig.fstop)})
+            : say("Rig: f/%1", {f_number(rig.fstop)});
     if (rig.closeup_dpt != 0.0) {
         line += say(", +%1 dpt close-up", {format_fixed(rig.closeup_dpt, 1)});
     }
@@ -93,8 +94,9 @@ std::string depth_parts_line(double wave_mm, double geometric_mm, bool camera,
 std::string sampling_text(Sampling sampling) {
     switch (sampling) {
         case Sampling::Under:
-            return say("under-sampled: the pixels limit the detail; more magnification or finer "
-                       "pixels resolve more");
+            return say(
+                "under-sampled: the pixels limit the detail; more magnification or finer "
+                "pixels resolve more");
         case Sampling::Over:
             return say("over-sampled: less magnification would frame more at no loss of detail");
         case Sampling::Well:
@@ -147,22 +149,23 @@ std::string coverage_line(double circle_mm, double diagonal_mm, double crop_w_mm
         return say("Field: the image circle of %1 mm covers the sensor (diagonal %2 mm).",
                    {format_fixed(circle_mm, 1), format_fixed(diagonal_mm, 1)});
     }
-    return say("Field: the image circle of %1 mm is smaller than the sensor diagonal of %2 mm: "
-               "the corners vignette; a centred crop of %3 \u00d7 %4 mm is covered.",
-               {format_fixed(circle_mm, 1), format_fixed(diagonal_mm, 1),
-                format_fixed(crop_w_mm, 1), format_fixed(crop_h_mm, 1)});
+    return say(
+        "Field: the image circle of %1 mm is smaller than the sensor diagonal of %2 mm: "
+        "the corners vignette; a centred crop of %3 \u00d7 %4 mm is covered.",
+        {format_fixed(circle_mm, 1), format_fixed(diagonal_mm, 1), format_fixed(crop_w_mm, 1),
+         format_fixed(crop_h_mm, 1)});
 }
 
 std::string finite_line(double focal_mm, double object_to_image_mm, double sensor_mm,
                         double image_mm, double percent, double stated_extension_mm,
                         double m_stated) {
-    return say("Finite objective (thin lens): focal length %1 mm (%2 mm object to image); the "
-               "sensor is %3 mm behind the shoulder, %4 mm (%5 %) from the design %6 mm; %7 mm "
-               "of extension gives the stated %8\u00d7.",
-               {format_fixed(focal_mm, 3), format_fixed(object_to_image_mm, 1),
-                format_fixed(sensor_mm, 2), signed_fixed(sensor_mm - image_mm, 2),
-                signed_fixed(percent, 1), format_fixed(image_mm, 2),
-                format_fixed(stated_extension_mm, 2), format_shortest_plain(m_stated)});
+    return say(
+        "Finite objective (thin lens): focal length %1 mm (%2 mm object to image); the "
+        "sensor is %3 mm behind the shoulder, %4 mm (%5 %) from the design %6 mm; %7 mm "
+        "of extension gives the stated %8\u00d7.",
+        {format_fixed(focal_mm, 3), format_fixed(object_to_image_mm, 1), format_fixed(sensor_mm, 2),
+         signed_fixed(sensor_mm - image_mm, 2), signed_fixed(percent, 1), format_fixed(image_mm, 2),
+         format_fixed(stated_extension_mm, 2), format_shortest_plain(m_stated)});
 }
 
 std::string light_loss_line(double stops, double fstop_used, double n_eff) {

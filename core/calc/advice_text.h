@@ -52,8 +52,7 @@ std::string resolution_line(double resolution_um, std::optional<double> resoluti
 // a rail increment the rail's own count comes first: that is what the stack takes.
 std::string exposures_line(double exposures, std::optional<double> other_model = std::nullopt,
                            std::optional<RailCount> rail = std::nullopt);
-std::string coverage_line(double circle_mm, double diagonal_mm, double crop_w_mm,
-                          double crop_h_mm);
+std::string coverage_line(double circle_mm, double diagonal_mm, double crop_w_mm, double crop_h_mm);
 std::string finite_line(double focal_mm, double object_to_image_mm, double sensor_mm,
                         double image_mm, double percent, double stated_extension_mm,
                         double m_stated);

@@ -106,8 +106,9 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             if (value && *value >= MIN_WAVELENGTH_NM && *value <= MAX_WAVELENGTH_NM) {
                 reading.number = value;
             } else {
-                fail(text, say("a number from %1 to %2", {format_shortest_plain(MIN_WAVELENGTH_NM),
-                                                          format_shortest_plain(MAX_WAVELENGTH_NM)}));
+                fail(text,
+                     say("a number from %1 to %2", {format_shortest_plain(MIN_WAVELENGTH_NM),
+                                                    format_shortest_plain(MAX_WAVELENGTH_NM)}));
             }
             break;
         }
@@ -132,10 +133,10 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
                 const auto focal =
                     read_real(input_text(form, Field::Focal), unit_of(field_of(Field::Focal)));
                 if (!(focal && *focal > 0.0)) {
-                    reading.failure = CalcFailure{
-                        FailureKind::NotANumber,
-                        say("%1: needs a %2 above 0",
-                            {say(row.label), say(field_of(Field::Focal).label)})};
+                    reading.failure =
+                        CalcFailure{FailureKind::NotANumber,
+                                    say("%1: needs a %2 above 0",
+                                        {say(row.label), say(field_of(Field::Focal).label)})};
                 }
             }
             break;

@@ -18,7 +18,6 @@ CalcFailure divisor_failure() {
                 "to zero)")};
 }
 
-
 }  // namespace
 
 std::variant<std::optional<double>, CalcFailure> depth_of_field_step(

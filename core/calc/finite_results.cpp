@@ -29,9 +29,9 @@ std::optional<CalcFailure> unless_finite(std::string_view figure, std::optional<
     if (!value || std::isfinite(*value)) {
         return std::nullopt;
     }
-    return CalcFailure{
-        FailureKind::NotFinite,
-        drivers.size() > 0 ? say("%1 is not a finite number (it follows from %2)",
+    return CalcFailure{FailureKind::NotFinite,
+                       drivers.size() > 0
+                           ? say("%1 is not a finite number (it follows from %2)",
                                  {say(figure), say(field_of(driving_input(drivers)).label)})
                            : say("%1 is not a finite number", {say(figure)})};
 }

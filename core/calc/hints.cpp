@@ -46,8 +46,8 @@ std::string both_empty_hint(std::string_view f) {
 }
 
 std::string none_above_zero_hint(std::string_view f) {
-    return say("Aperture used: f/%1, the default (neither F-stop nor Rail F-stop gives one above 0)",
-               {f});
+    return say(
+        "Aperture used: f/%1, the default (neither F-stop nor Rail F-stop gives one above 0)", {f});
 }
 
 std::string overlap_hint(std::string_view typed, std::string_view taken) {
@@ -143,9 +143,8 @@ std::vector<std::string> fullest_hint_lines() {
     // shows as typed, up to 17 digits with a sign and an exponent).
     const std::string widest = format_shortest_plain(-2.2250738585072014e-308);
     return {
-        both_empty_hint(widest),          none_above_zero_hint(widest),
-        from_rail_hint(widest),           overlap_hint(widest, "95"),
-        not_positive_hint(not_positive),  defaulted_hint(defaulted),
+        both_empty_hint(widest),    none_above_zero_hint(widest),    from_rail_hint(widest),
+        overlap_hint(widest, "95"), not_positive_hint(not_positive), defaulted_hint(defaulted),
     };
 }
 

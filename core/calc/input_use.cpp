@@ -19,7 +19,7 @@ struct UseContext {
     const CalcInputs& in;
     bool camera;
     bool tube_closeup_as_tube;  // objective mode: the Raynox takes the tube lens's place
-    bool finite;           // a finite objective: no tube lens, the bellows sets the magnification
+    bool finite;  // a finite objective: no tube lens, the bellows sets the magnification
 };
 
 using Reason = std::optional<std::string>;
@@ -63,7 +63,8 @@ Reason infinity_only(const UseContext& c) {
     if (c.camera) {
         return objective_only(c);
     }
-    return c.finite ? Reason(say("not used by a finite objective, which needs no tube lens")) : Reason();
+    return c.finite ? Reason(say("not used by a finite objective, which needs no tube lens"))
+                    : Reason();
 }
 
 Reason finite_only(const UseContext& c) {
@@ -119,7 +120,8 @@ Reason extension(const UseContext& c) {
         return {};  // the sensor's distance behind the shoulder
     }
     if (c.tube_closeup_as_tube) {
-        return say("never changes an objective's magnification; only Raynox Extension Delta uses it");
+        return say(
+            "never changes an objective's magnification; only Raynox Extension Delta uses it");
     }
     return say("used only when a Raynox is the tube lens");
 }
@@ -129,7 +131,8 @@ Reason fstop(const UseContext& c) {
         return camera_only(c);
     }
     if (positive(c.in.rail_fstop)) {
-        return say("Rail F-stop %1 is used for the stack", {format_shortest_plain(*c.in.rail_fstop)});
+        return say("Rail F-stop %1 is used for the stack",
+                   {format_shortest_plain(*c.in.rail_fstop)});
     }
     const std::optional<double> typed =
         read_real(input_text(c.form, Field::FStop), unit_of(field_of(Field::FStop)));
@@ -145,9 +148,10 @@ Reason tube(const UseContext& c) {
         return infinity_only(c);
     }
     if (c.tube_closeup_as_tube) {
-        return say("%1 is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this "
-                   "tube lens",
-                   {choice_text(Field::TubeCloseup, c.in.tube_closeup)});
+        return say(
+            "%1 is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this "
+            "tube lens",
+            {choice_text(Field::TubeCloseup, c.in.tube_closeup)});
     }
     if (!positive(c.in.tube_mm)) {
         return unless_read(why_no_number(c, Field::Tube, c.in.tube_mm),
@@ -220,7 +224,8 @@ Reason rail_fstop(const UseContext& c) {
         return camera_only(c);
     }
     if (!trimmed(c, Field::RailFStop).empty() && !positive(c.in.rail_fstop)) {
-        return unless_read(why_no_number(c, Field::RailFStop, c.in.rail_fstop), say(": F-stop is used"));
+        return unless_read(why_no_number(c, Field::RailFStop, c.in.rail_fstop),
+                           say(": F-stop is used"));
     }
     return {};
 }
@@ -229,7 +234,8 @@ Reason object_scale(const UseContext& c) {
     if (positive(c.in.obj_scale_mm)) {
         return {};
     }
-    return unless_read(why_no_number(c, Field::ObjectScale, c.in.obj_scale_mm), say(": no step count"));
+    return unless_read(why_no_number(c, Field::ObjectScale, c.in.obj_scale_mm),
+                       say(": no step count"));
 }
 
 struct UseRule {

@@ -45,10 +45,10 @@ std::variant<StackingPlan, CalcFailure> stacking_plan_step(std::optional<double>
 namespace {
 
 CalcFailure stack_too_long_failure() {
-    return CalcFailure{FailureKind::StepCount,
-                       say("%1: the stack would run the rail further than its %2 m",
-                           {say(label::OBJECT_SCALE),
-                            format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0)})};
+    return CalcFailure{
+        FailureKind::StepCount,
+        say("%1: the stack would run the rail further than its %2 m",
+            {say(label::OBJECT_SCALE), format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0)})};
 }
 
 }  // namespace
@@ -351,14 +351,13 @@ std::optional<CalcFailure> rail_reach_failure(const CalcResults& r) {
         return std::nullopt;
     }
     if (r.step_mm && !(*r.step_mm <= RAIL_TRAVEL_MAX_MM)) {
-        return CalcFailure{FailureKind::StepCount,
-                           say("%1 is longer than the rail's %2 m (it follows from %3)",
-                               {say(result::STEP_MM),
-                                format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0),
-                                say(field_of(r.step_driver).label)})};
+        return CalcFailure{
+            FailureKind::StepCount,
+            say("%1 is longer than the rail's %2 m (it follows from %3)",
+                {say(result::STEP_MM), format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0),
+                 say(field_of(r.step_driver).label)})};
     }
     return rail_travel_failure(r);
 }
-
 
 }  // namespace ocravel

@@ -185,10 +185,11 @@ std::string distances_line(const SubjectDistances& d, bool spaced) {
 }
 
 std::string range_line(const RangeAdvice& range) {
-    return say("Range: %1\u00d7 (lens at infinity) to %2\u00d7 (closest focus); sensor to subject "
-               "%3 to %4 mm",
-               {format_fixed(range.infinity_m, 2), format_fixed(range.closest_m, 2),
-                distance_text(range.at_infinity), distance_text(range.at_closest)});
+    return say(
+        "Range: %1\u00d7 (lens at infinity) to %2\u00d7 (closest focus); sensor to subject "
+        "%3 to %4 mm",
+        {format_fixed(range.infinity_m, 2), format_fixed(range.closest_m, 2),
+         distance_text(range.at_infinity), distance_text(range.at_closest)});
 }
 
 std::string working_distance_line(std::optional<double> wd_mm, std::optional<double> shift_mm) {
@@ -199,16 +200,19 @@ std::string working_distance_line(std::optional<double> wd_mm, std::optional<dou
     const std::string moved = format_fixed(std::abs(*shift_mm), 2);
     std::string line;
     if (moved == format_fixed(0.0, 2)) {
-        line = say("Working distance (thin lens): at this bellows the subject sits at its "
-                   "parfocal distance");
+        line =
+            say("Working distance (thin lens): at this bellows the subject sits at its "
+                "parfocal distance");
     } else if (*shift_mm < 0.0) {
-        line = say("Working distance (thin lens): at this bellows the subject sits %1 mm nearer "
-                   "the objective than at its parfocal distance",
-                   {moved});
+        line =
+            say("Working distance (thin lens): at this bellows the subject sits %1 mm nearer "
+                "the objective than at its parfocal distance",
+                {moved});
     } else {
-        line = say("Working distance (thin lens): at this bellows the subject sits %1 mm farther "
-                   "from the objective than at its parfocal distance",
-                   {moved});
+        line =
+            say("Working distance (thin lens): at this bellows the subject sits %1 mm farther "
+                "from the objective than at its parfocal distance",
+                {moved});
     }
     if (wd_mm) {
         line += say(": %1 mm from its front (%2 mm at the design image distance)",
@@ -259,7 +263,8 @@ void advise_distances(const CalcResults& r, StackingAdvice& a) {
                                                 {Field::Magnification, r.m_lens}};
     if (!a.distances->at_infinity &&
         (!advice_figure(a, a.distances->subject_mm, OC_TEXT("Subject distance"), drivers) ||
-         !advice_figure(a, a.distances->sensor_to_subject_mm, OC_TEXT("Sensor to subject"), drivers))) {
+         !advice_figure(a, a.distances->sensor_to_subject_mm, OC_TEXT("Sensor to subject"),
+                        drivers))) {
         return;
     }
     a.lines.push_back(
@@ -281,7 +286,8 @@ void advise_range(const CalcResults& r, StackingAdvice& a) {
         const std::initializer_list<Driver> drivers{{Field::LensMaxMagnification, *r.lens_max_m},
                                                     {Field::Focal, focal}};
         if (d && !d->at_infinity &&
-            !advice_figure(a, d->sensor_to_subject_mm, OC_TEXT("Range's sensor to subject"), drivers)) {
+            !advice_figure(a, d->sensor_to_subject_mm, OC_TEXT("Range's sensor to subject"),
+                           drivers)) {
             return false;
         }
         return advice_figure(a, m, OC_TEXT("Range of magnification"), drivers).has_value();

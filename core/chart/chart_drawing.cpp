@@ -106,7 +106,8 @@ std::string balanced_line(const ApertureChart& c, const ApertureMark& m) {
         return t + say("off the chart");
     }
     if (m.terms) {
-        t += say("each part %1, sum %2", {format_fixed(m.terms->wave_mm, 6), mm(m.terms->total_mm)});
+        t +=
+            say("each part %1, sum %2", {format_fixed(m.terms->wave_mm, 6), mm(m.terms->total_mm)});
     }
     return t;
 }
@@ -120,11 +121,12 @@ void dof_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertur
     double top = p.title(r, say("Depth of field by aperture"));
     const double kx = r.x + p.font() * 0.2;
     top = p.key(kx, top, r.w - kx + r.x, WAVE, say("Wave part (diffraction)"));
-    top = p.key(kx, top, r.w - kx + r.x, GEOMETRIC,
-                c.dof_model == DofModel::Geometric
-                    ? say("Geometric part (circle of confusion): the \u201cDepth of Field (mm)\u201d "
-                          "row")
-                    : say("Geometric part (circle of confusion)"));
+    top =
+        p.key(kx, top, r.w - kx + r.x, GEOMETRIC,
+              c.dof_model == DofModel::Geometric
+                  ? say("Geometric part (circle of confusion): the \u201cDepth of Field (mm)\u201d "
+                        "row")
+                  : say("Geometric part (circle of confusion)"));
     top = p.key(kx, top, r.w - kx + r.x, TOTAL,
                 c.dof_model == DofModel::Geometric
                     ? say("Sum of the two parts")
@@ -177,8 +179,9 @@ void airy_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertu
     const double kx = r.x + p.font() * 0.2;
     top = p.key(kx, top, r.w - kx + r.x, AIRY, say("Airy disc at the sensor, in pixels"));
     if (c.coc_px) {
-        top = p.key(kx, top, r.w - kx + r.x, COC,
-                    say("Circle of confusion: %1 px (the CoC factor)", {format_fixed(*c.coc_px, 1)}));
+        top =
+            p.key(kx, top, r.w - kx + r.x, COC,
+                  say("Circle of confusion: %1 px (the CoC factor)", {format_fixed(*c.coc_px, 1)}));
     }
     std::string marks;
     const std::string your_setting = say("your setting");
@@ -192,8 +195,8 @@ void airy_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertu
                                    : say("; at %1 %2: %3 px", {*name, aperture, px});
         }
     }
-    top = p.key(kx, top, r.w - kx + r.x, std::nullopt,
-                marks.empty() ? say("Marks as above") : marks);
+    top =
+        p.key(kx, top, r.w - kx + r.x, std::nullopt, marks.empty() ? say("Marks as above") : marks);
     top += p.font() * 0.9;
     LogScale sx;
     LogScale sy;
@@ -235,9 +238,10 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
         sharp += say(" (\u201c%1\u201d depth of field)", {say(s.depth_model)});
     }
     top = p.wrapped(kx, top, r.w, sharp, Ink::Text);
-    top = p.wrapped(kx, top, r.w,
-                    say("subject %1 mm deep (Object Scale)", {mm_text_from_nanometres(s.object_nm)}),
-                    Ink::Text);
+    top =
+        p.wrapped(kx, top, r.w,
+                  say("subject %1 mm deep (Object Scale)", {mm_text_from_nanometres(s.object_nm)}),
+                  Ink::Text);
     if (s.left_out > 0) {
         top = p.wrapped(kx, top, r.w,
                         say("%1 shots between shot %2 and shot %3 are not drawn",
@@ -297,8 +301,8 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
             p.line({{lanes_x + lane * lane_w + lane_w - pad, mid}, {label_x - pad * 0.5, mid}},
                    edge);
             p.text(label_x, slice.shot == 1 ? mid + f * 0.9 : mid - f * 0.2,
-                   slice.shot == 1 ? say("first shot") : last_label, Anchor::Start,
-                   Ink::Text, 0.95, true);
+                   slice.shot == 1 ? say("first shot") : last_label, Anchor::Start, Ink::Text, 0.95,
+                   true);
         }
     }
     if (s.left_out > 0) {
@@ -323,15 +327,14 @@ void grid_panel(Painter& p, const Rect& r, const StackChart& s) {
     double top = p.title(r, say("The grid of stacks, to scale"));
     const double f = p.font();
     const double kx = r.x + f * 0.2;
-    top =
-        p.wrapped(kx, top, r.w,
-                  say("%1 \u00d7 %2 tiles on %3 and %4, %5 stacks of %6 shots, %7 % overlap",
-                      {format_whole(static_cast<double>(grid.columns)),
-                       format_whole(static_cast<double>(grid.rows)), g.x_axis, g.y_axis,
-                       format_whole(static_cast<double>(grid.tiles())),
-                       format_whole(static_cast<double>(s.rail.shots())),
-                       format_shortest_plain(grid.overlap_pct)}),
-                  Ink::Text);
+    top = p.wrapped(kx, top, r.w,
+                    say("%1 \u00d7 %2 tiles on %3 and %4, %5 stacks of %6 shots, %7 % overlap",
+                        {format_whole(static_cast<double>(grid.columns)),
+                         format_whole(static_cast<double>(grid.rows)), g.x_axis, g.y_axis,
+                         format_whole(static_cast<double>(grid.tiles())),
+                         format_whole(static_cast<double>(s.rail.shots())),
+                         format_shortest_plain(grid.overlap_pct)}),
+                    Ink::Text);
     top += f * 0.4;
     const Stroke edge{Ink::Frame, 1.0, Dash::Solid};
     const auto extent = [](std::int64_t count, std::int64_t pitch, std::int64_t field,
@@ -364,7 +367,8 @@ void grid_panel(Painter& p, const Rect& r, const StackChart& s) {
         p.box({corner.x, corner.y, ext_w * scale, ext_h * scale}, std::nullopt,
               Stroke{Ink::Muted, 1.0, Dash::Dotted});
         p.text(corner.x + ext_w * scale / 2.0, corner.y + ext_h * scale / 2.0,
-               say("%1 tiles, not drawn one by one", {format_whole(static_cast<double>(grid.tiles()))}),
+               say("%1 tiles, not drawn one by one",
+                   {format_whole(static_cast<double>(grid.tiles()))}),
                Anchor::Middle, Ink::Text);
         return;
     }
@@ -407,8 +411,7 @@ Scene draw_chart(const std::optional<ChartModel>& model, bool stale, double widt
                      {rig, model->m_phys_text, model->light}));
     top += p.line();
     if (stale) {
-        p.text(pad, top + font, say(chart_text::STALE), Anchor::Start, Ink::Stale, 1.0,
-               true);
+        p.text(pad, top + font, say(chart_text::STALE), Anchor::Start, Ink::Stale, 1.0, true);
     }
     top += p.line() + pad * 0.5;  // the stale line's room is kept, so nothing moves
 

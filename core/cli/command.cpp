@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "fields/quoted_text.h"
 #include "form/form_model.h"

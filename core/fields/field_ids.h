@@ -121,22 +121,32 @@ constexpr int index_of(Choice choice) {
 
 namespace choices {
 inline constexpr std::array<std::string_view, 3> LENS_TYPE{
-    OC_TEXT("Camera Lens"), OC_TEXT("Microscope Objective (Infinity)"), OC_TEXT("Microscope Objective (Finite)")};
+    OC_TEXT("Camera Lens"), OC_TEXT("Microscope Objective (Infinity)"),
+    OC_TEXT("Microscope Objective (Finite)")};
 inline constexpr std::array<std::string_view, 4> NA{"0.10", "0.25", "0.40", "0.65"};
-inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP{OC_TEXT("None"), OC_TEXT("DCR-150"), OC_TEXT("DCR-250")};
-inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP_USE{OC_TEXT("Auto"), OC_TEXT("As Tube Lens"),
-                                                            OC_TEXT("As Relay/Corrector")};
+inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP{OC_TEXT("None"), OC_TEXT("DCR-150"),
+                                                              OC_TEXT("DCR-250")};
+inline constexpr std::array<std::string_view, 3> TUBE_CLOSEUP_USE{
+    OC_TEXT("Auto"), OC_TEXT("As Tube Lens"), OC_TEXT("As Relay/Corrector")};
 // Mounts added later come after "Custom", so that a profile's index keeps its meaning.
 inline constexpr std::array<std::string_view, 13> CAMERA_MOUNT{
-    OC_TEXT("Nikon F"),    OC_TEXT("Canon EF"),   OC_TEXT("Sony E"),  OC_TEXT("Micro Four Thirds"), OC_TEXT("Custom"),   OC_TEXT("Nikon Z"), OC_TEXT("Canon RF"),
-    OC_TEXT("Fujifilm X"), OC_TEXT("Fujifilm G"), OC_TEXT("L-Mount"), OC_TEXT("Canon EF-M"),        OC_TEXT("Pentax K"), OC_TEXT("C-Mount")};
-inline constexpr std::array<std::string_view, 2> LENS_ORIENTATION{OC_TEXT("Normal"), OC_TEXT("Reversed")};
-inline constexpr std::array<std::string_view, 2> DOF_MODEL{OC_TEXT("Geometric"), OC_TEXT("Wave + Geometric")};
+    OC_TEXT("Nikon F"),    OC_TEXT("Canon EF"), OC_TEXT("Sony E"),     OC_TEXT("Micro Four Thirds"),
+    OC_TEXT("Custom"),     OC_TEXT("Nikon Z"),  OC_TEXT("Canon RF"),   OC_TEXT("Fujifilm X"),
+    OC_TEXT("Fujifilm G"), OC_TEXT("L-Mount"),  OC_TEXT("Canon EF-M"), OC_TEXT("Pentax K"),
+    OC_TEXT("C-Mount")};
+inline constexpr std::array<std::string_view, 2> LENS_ORIENTATION{OC_TEXT("Normal"),
+                                                                  OC_TEXT("Reversed")};
+inline constexpr std::array<std::string_view, 2> DOF_MODEL{OC_TEXT("Geometric"),
+                                                           OC_TEXT("Wave + Geometric")};
 inline constexpr std::array<std::string_view, 2> GCODE_DIALECT{OC_TEXT("GRBL"), OC_TEXT("Marlin")};
-inline constexpr std::array<std::string_view, 4> RAIL_AXIS{OC_TEXT("Z"), OC_TEXT("X"), OC_TEXT("Y"), OC_TEXT("A")};
-inline constexpr std::array<std::string_view, 2> SENSOR_COLOUR{OC_TEXT("Bayer"), OC_TEXT("Monochrome")};
-inline constexpr std::array<std::string_view, 2> STACK_START{OC_TEXT("Near End"), OC_TEXT("Centred")};
-inline constexpr std::array<std::string_view, 2> RAIL_DIRECTION{OC_TEXT("Forward"), OC_TEXT("Backward")};
+inline constexpr std::array<std::string_view, 4> RAIL_AXIS{OC_TEXT("Z"), OC_TEXT("X"), OC_TEXT("Y"),
+                                                           OC_TEXT("A")};
+inline constexpr std::array<std::string_view, 2> SENSOR_COLOUR{OC_TEXT("Bayer"),
+                                                               OC_TEXT("Monochrome")};
+inline constexpr std::array<std::string_view, 2> STACK_START{OC_TEXT("Near End"),
+                                                             OC_TEXT("Centred")};
+inline constexpr std::array<std::string_view, 2> RAIL_DIRECTION{OC_TEXT("Forward"),
+                                                                OC_TEXT("Backward")};
 }  // namespace choices
 
 namespace label {

@@ -214,8 +214,8 @@ inline constexpr std::array all_inputs{
     added_later(infinity_only(
         objective_only(text_field(DesignTube, label::DESIGN_TUBE, "200", Positive, "200")))),
     added_later(objective_only(text_field(FieldNumber, label::FIELD_NUMBER, "", LenientReal))),
-    added_later(camera_only(
-        empty_means(text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), OC_TEXT("none")))),
+    added_later(camera_only(empty_means(
+        text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), OC_TEXT("none")))),
     added_later(camera_only(empty_means(
         text_field(Teleconverter, label::TELECONVERTER, "", OptionalPositive), OC_TEXT("none")))),
     added_later(camera_only(empty_means(
@@ -227,14 +227,14 @@ inline constexpr std::array all_inputs{
     added_later(text_field(RailIncrement, label::RAIL_INCREMENT, "", AboveZero)),
     added_later(
         within(text_field(Backlash, label::BACKLASH, "", NonNegative), 0.0, RAIL_TRAVEL_MAX_MM)),
-    added_later(within(text_field(RailSpeed, label::RAIL_SPEED, "", AboveZero),
-                            RAIL_SPEED_MIN_MM_S, RAIL_SPEED_MAX_MM_S)),
+    added_later(within(text_field(RailSpeed, label::RAIL_SPEED, "", AboveZero), RAIL_SPEED_MIN_MM_S,
+                       RAIL_SPEED_MAX_MM_S)),
     added_later(
         within(text_field(SettleTime, label::SETTLE_TIME, "", NonNegative), 0.0, RAIL_WAIT_MAX_S)),
     added_later(within(text_field(ExposureTime, label::EXPOSURE_TIME, "", NonNegative), 0.0,
-                            RAIL_WAIT_MAX_S)),
+                       RAIL_WAIT_MAX_S)),
     added_later(within(text_field(ShotInterval, label::SHOT_INTERVAL, "", NonNegative), 0.0,
-                            RAIL_WAIT_MAX_S)),
+                       RAIL_WAIT_MAX_S)),
     added_later(drop_down(GcodeDialect, label::GCODE_DIALECT, 0, choices::GCODE_DIALECT, 10)),
     added_later(drop_down(RailAxis, label::RAIL_AXIS, 0, choices::RAIL_AXIS, 4)),
     added_later(text_field(ShutterOn, label::SHUTTER_ON, "M8", Line)),
@@ -253,16 +253,14 @@ inline constexpr std::array all_inputs{
     added_later(empty_means(text_field(Wavelength, label::WAVELENGTH, "", WavelengthNm), "550")),
     added_later(drop_down(SensorColour, label::SENSOR_COLOUR, 0, choices::SENSOR_COLOUR, 12)),
     added_later(within(text_field(SubjectWidth, label::SUBJECT_WIDTH, "", AboveZero), 0.0,
-                            RAIL_TRAVEL_MAX_MM)),
+                       RAIL_TRAVEL_MAX_MM)),
     added_later(within(text_field(SubjectHeight, label::SUBJECT_HEIGHT, "", AboveZero), 0.0,
-                            RAIL_TRAVEL_MAX_MM)),
-    added_later(
-        empty_means(within(text_field(TileOverlap, label::TILE_OVERLAP, "20", NonNegative),
-                                0.0, TILE_OVERLAP_MAX_PCT),
-                         "20")),
+                       RAIL_TRAVEL_MAX_MM)),
+    added_later(empty_means(within(text_field(TileOverlap, label::TILE_OVERLAP, "20", NonNegative),
+                                   0.0, TILE_OVERLAP_MAX_PCT),
+                            "20")),
     added_later(drop_down(StackStart, label::STACK_START, 0, choices::STACK_START, 10)),
-    added_later(
-        drop_down(RailDirection, label::RAIL_DIRECTION, 0, choices::RAIL_DIRECTION, 10)),
+    added_later(drop_down(RailDirection, label::RAIL_DIRECTION, 0, choices::RAIL_DIRECTION, 10)),
 };
 }  // namespace rows
 using rows::all_inputs;

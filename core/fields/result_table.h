@@ -14,9 +14,11 @@ namespace ocravel {
 namespace result {
 inline constexpr std::string_view EFFECTIVE_MAG = OC_TEXT("Effective Magnification");
 inline constexpr std::string_view PHYSICAL_MAG = OC_TEXT("Physical Magnification");
-inline constexpr std::string_view EXTENSION_MAG = OC_TEXT("Extension-based Magnification (camera lens)");
+inline constexpr std::string_view EXTENSION_MAG =
+    OC_TEXT("Extension-based Magnification (camera lens)");
 inline constexpr std::string_view TUBE_USED = OC_TEXT("Tube/Projection Focal Used (mm)");
-inline constexpr std::string_view TUBE_CLOSEUP_EXTENSION = OC_TEXT("Raynox Required Mount Extension (mm)");
+inline constexpr std::string_view TUBE_CLOSEUP_EXTENSION =
+    OC_TEXT("Raynox Required Mount Extension (mm)");
 inline constexpr std::string_view TUBE_CLOSEUP_DELTA = OC_TEXT("Raynox Extension Delta (mm)");
 inline constexpr std::string_view FOV_W_MM = OC_TEXT("Field of View Width (mm)");
 inline constexpr std::string_view FOV_H_MM = OC_TEXT("Field of View Height (mm)");

@@ -53,7 +53,8 @@ inline constexpr std::array RAIL_PROGRAM_ROWS{
     RailIncrement, Backlash,      RailSpeed,   SettleTime, ExposureTime,
     ShotInterval,  GcodeDialect,  RailAxis,    ShutterOn,  ShutterOff,
     SubjectWidth,  SubjectHeight, TileOverlap, StackStart, RailDirection,
-};}  // namespace rows
+};
+}  // namespace rows
 using rows::MAGNIFICATION_ROWS;
 using rows::RAIL_PROGRAM_ROWS;
 using rows::RAIL_ROWS;

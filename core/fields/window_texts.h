@@ -21,7 +21,9 @@ inline constexpr std::string_view SAVE_PROFILE = OC_TEXT("Save Profile");
 inline constexpr std::string_view CALCULATE = OC_TEXT("Calculate");
 inline constexpr std::string_view SAVE_RESULTS = OC_TEXT("Save Results");
 inline constexpr std::string_view CAPTION_EXTENSION = OC_TEXT("Extension Distance (mm):");
-inline constexpr std::string_view CAPTION_TUBE_CLOSEUP_EXTENSION = OC_TEXT("Bellows/Ext to Raynox (mm):");
-inline constexpr std::string_view CAPTION_OBJECTIVE_EXTENSION = OC_TEXT("Bellows/Ext to Objective (mm):");
+inline constexpr std::string_view CAPTION_TUBE_CLOSEUP_EXTENSION =
+    OC_TEXT("Bellows/Ext to Raynox (mm):");
+inline constexpr std::string_view CAPTION_OBJECTIVE_EXTENSION =
+    OC_TEXT("Bellows/Ext to Objective (mm):");
 }  // namespace text
 }  // namespace ocravel

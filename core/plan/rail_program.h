@@ -40,7 +40,6 @@ struct RailRig {
     friend bool operator==(const RailRig&, const RailRig&) = default;
 };
 
-
 // A speed or any of the times given: the stack can be timed.
 bool is_timed(const RailRig& rig);
 

@@ -35,25 +35,33 @@ std::string_view no_plan_sentence(NoPlan why, PlanReader reader) {
         case NoPlan::NotCalculated:
             break;
         case NoPlan::OutOfLimits:
-            return OC_TEXT("The plan would have more than 100 000 shots or a step that is not a finite "
-                   "number.");
+            return OC_TEXT(
+                "The plan would have more than 100 000 shots or a step that is not a finite "
+                "number.");
         case NoPlan::NoMagnification:
-            return OC_TEXT("There is no depth of field to step through: it needs a magnification above "
-                   "0.");
+            return OC_TEXT(
+                "There is no depth of field to step through: it needs a magnification above "
+                "0.");
         case NoPlan::NoFStop:
-            return OC_TEXT("There is no depth of field to step through: it needs an F-stop or Rail "
-                   "F-stop above 0.");
+            return OC_TEXT(
+                "There is no depth of field to step through: it needs an F-stop or Rail "
+                "F-stop above 0.");
         case NoPlan::NoNumericalAperture:
-            return OC_TEXT("There is no depth of field to step through: it needs a Numerical Aperture "
-                   "(NA) above 0.");
+            return OC_TEXT(
+                "There is no depth of field to step through: it needs a Numerical Aperture "
+                "(NA) above 0.");
         case NoPlan::BeyondTheRail:
-            return OC_TEXT("The stack would run the rail further than its 10 m: make the Object Scale "
-                   "(mm) smaller.");
+            return OC_TEXT(
+                "The stack would run the rail further than its 10 m: make the Object Scale "
+                "(mm) smaller.");
         case NoPlan::NoObjectScale:
-            return command_line ? OC_TEXT("There is no step count: the profile needs an Object Scale "
-                                  "(mm) above 0.")
-                                : OC_TEXT("There is no step count: set an Object Scale (mm) above 0 and "
-                                  "press Calculate.");
+            return command_line
+                       ? OC_TEXT(
+                             "There is no step count: the profile needs an Object Scale "
+                             "(mm) above 0.")
+                       : OC_TEXT(
+                             "There is no step count: set an Object Scale (mm) above 0 and "
+                             "press Calculate.");
     }
     return command_line ? OC_TEXT("There are no results to make the plan from.")
                         : OC_TEXT("Press Calculate first: the plan is made from its results.");
@@ -134,8 +142,8 @@ PlanOutcome step_plan(const std::optional<StackFigures>& stack, std::string_view
     std::string text;
     const auto line = [&](std::string_view content) { text.append(content).append(eol); };
     line("# Ocravel step plan");
-    line("# step " + step_words(*rail, setup) + ", " +
-         std::to_string(rail->steps) + " steps, " + std::to_string(rail->shots()) + " shots");
+    line("# step " + step_words(*rail, setup) + ", " + std::to_string(rail->steps) + " steps, " +
+         std::to_string(rail->shots()) + " shots");
     line("# depth of field " + depth_words(*stack));
     line("# lens type: " + ascii(lens_type));
     if (rail->first != 0) {

@@ -100,7 +100,8 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
                 std::string text;
                 if (item.contains(label)) {
                     if (!item.at(label).is_string()) {
-                        return GearError{say("\"%1\" of \"%2\" is not a text", {say(label), row.name})};
+                        return GearError{
+                            say("\"%1\" of \"%2\" is not a text", {say(label), row.name})};
                     }
                     text = item.at(label).get<std::string>();
                 }

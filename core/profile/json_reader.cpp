@@ -1,5 +1,5 @@
-#include "fields/catalogue.h"
 #include "profile/json_reader.h"
+#include "fields/catalogue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -303,7 +303,8 @@ std::string top_level_kind(std::string_view prepared) {
 std::variant<std::map<std::string, RawValue>, JsonReadError> read_json_members(
     std::string_view document, std::string_view what) {
     if (document.starts_with("\xEF\xBB\xBF")) {
-        return JsonReadError{say("not JSON: the text starts with a byte-order mark (line 1, column 1)")};
+        return JsonReadError{
+            say("not JSON: the text starts with a byte-order mark (line 1, column 1)")};
     }
     std::vector<std::string> numbers;
     std::vector<Shift> shifts;

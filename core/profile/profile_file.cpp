@@ -1,5 +1,5 @@
-#include "fields/catalogue.h"
 #include "profile/profile_file.h"
+#include "fields/catalogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -54,7 +54,8 @@ std::variant<std::string, FileError> read_bounded_file(const std::filesystem::pa
 
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return system_error(say("it cannot be opened"), std::error_code(errno, std::generic_category()));
+        return system_error(say("it cannot be opened"),
+                            std::error_code(errno, std::generic_category()));
     }
     // One byte beyond the limit tells a file of exactly the limit from a larger one, without
     // trusting a size that can change between the look and the read.
@@ -67,7 +68,8 @@ std::variant<std::string, FileError> read_bounded_file(const std::filesystem::pa
         bytes.append(piece.data(), static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad()) {
-        return system_error(say("it cannot be read"), std::error_code(errno, std::generic_category()));
+        return system_error(say("it cannot be read"),
+                            std::error_code(errno, std::generic_category()));
     }
     if (bytes.size() > max_bytes) {
         const auto size = std::filesystem::file_size(path, code);

@@ -109,9 +109,9 @@ std::optional<ProfileError> too_long(const InputField& field, std::string_view t
     if (code_point_count(text) <= max_chars(field)) {
         return std::nullopt;
     }
-    return ProfileError{say("%1: \"%2\" is longer than %3 characters",
-                            {quoted_label(field), quoted_value(text),
-                             std::to_string(max_chars(field))})};
+    return ProfileError{
+        say("%1: \"%2\" is longer than %3 characters",
+            {quoted_label(field), quoted_value(text), std::to_string(max_chars(field))})};
 }
 
 }  // namespace
@@ -209,9 +209,9 @@ std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
                                     {quoted_label(field), describe(value)})};
         }
         if (*index < 0.0 || *index >= count) {
-            return ProfileError{say("%1: %2 is not one of its choices (0 to %3)",
-                                    {quoted_label(field), describe(value),
-                                     format_whole(count - 1.0)})};
+            return ProfileError{
+                say("%1: %2 is not one of its choices (0 to %3)",
+                    {quoted_label(field), describe(value), format_whole(count - 1.0)})};
         }
         applied.push_back({std::string(field.label), static_cast<int>(*index)});
     }

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
+#include "calc/calculation.h"
 #include "chart/chart_scene.h"
 #include "tests/support/fixtures.h"
 

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/aperture_optics.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "chart/aperture_chart.h"
 #include "chart/chart_drawing.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "calc/calculation.h"
 #include "calc/calc_inputs.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "tests/support/fixtures.h"
 

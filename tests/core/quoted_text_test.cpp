@@ -157,7 +157,8 @@ const std::vector<Nasty>& nasty_texts() {
 
 TEST(QuotedMessages, CalculationFailureQuotesTheInputSafely) {
     for (const auto& [name, text] : nasty_texts()) {
-        const auto outcome = run_calculation(read_calc_inputs(type_text(start_up(), Field::Crop, text)));
+        const auto outcome =
+            run_calculation(read_calc_inputs(type_text(start_up(), Field::Crop, text)));
         ASSERT_TRUE(std::holds_alternative<CalcFailure>(outcome)) << name;
         expect_safe_line(std::get<CalcFailure>(outcome).message, name);
     }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "chart/stack_chart.h"
 #include "form/form_model.h"
@@ -362,8 +362,9 @@ std::string plan_of(const FormState& form) {
 TEST(RailPlan, TimesOnlyWhenATimeOrSpeedIsGiven) {
     // No time: what the plan has always been, rail settings or not.
     const CalcResults plain = results_of(start_up());
-    EXPECT_EQ(plan_of(rail_form({{Field::Backlash, "0.05"}})),
-              std::get<std::string>(step_plan(stack_figures(plain), "Lens", false, LineEnding::Lf)));
+    EXPECT_EQ(
+        plan_of(rail_form({{Field::Backlash, "0.05"}})),
+        std::get<std::string>(step_plan(stack_figures(plain), "Lens", false, LineEnding::Lf)));
 
     const std::string rounded = plan_of(rail_form({{Field::RailIncrement, "1.25"}}));
     EXPECT_NE(rounded.find("# step 0.007500 mm (6 x 1.25 um rail increments), 400 steps, 401 "
@@ -618,8 +619,8 @@ TEST(Gcode, TenThousandShotsAddUpToTheNanometre) {
 
 TEST(Gcode, SavesUnderThePlansRules) {
     const CalcResults r = results_of(STARTUP_RAIL);
-    const auto program =
-        gcode_plan(stack_figures(r), "Microscope Objective (Infinity)", true, LineEnding::CrLf, r.rail);
+    const auto program = gcode_plan(stack_figures(r), "Microscope Objective (Infinity)", true,
+                                    LineEnding::CrLf, r.rail);
     ASSERT_TRUE(std::holds_alternative<std::string>(program));
     const std::string& text = std::get<std::string>(program);
     EXPECT_TRUE(text.starts_with(

@@ -53,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
 // would show from the double itself, ties and long runs of nines included. So a row whose
 // last shown decimal differs from the plan's step cannot arise.
 TEST(Nanometres, FormattedAgainTheyAreTheRowsText) {
-    std::vector<double> figures{0.0078125, 0.0234375, 0.0000005, 0.0000015, 0.0000025, 0.9999995,
-                                0.12345649999999999, 12.345678, 8.4287e-3, 1e-9, 4503.5999,
-                                9223372036.854775};
+    std::vector<double> figures{0.0078125, 0.0234375, 0.0000005,           0.0000015,
+                                0.0000025, 0.9999995, 0.12345649999999999, 12.345678,
+                                8.4287e-3, 1e-9,      4503.5999,           9223372036.854775};
     for (int i = 1; i < 20'000; ++i) {
         figures.push_back(i * 0.000000731);   // fine steps, every last digit
         figures.push_back(i * 0.0123456789);  // up to 247 mm

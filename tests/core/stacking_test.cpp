@@ -1,5 +1,5 @@
-#include "calc/calculation.h"
 #include "calc/stacking.h"
+#include "calc/calculation.h"
 
 #include <gtest/gtest.h>
 

@@ -93,8 +93,8 @@ TEST(StepPlan, StaleInputsAddTheirLineBeforeTheHeader) {
 }
 
 TEST(StepPlan, IsAsciiWithThePlatformLineEnding) {
-    const auto plan = step_plan(shown_stack(fixtures::startup_inputs()), "Lens \u00d7 \u03bc", false,
-                                LineEnding::CrLf);
+    const auto plan = step_plan(shown_stack(fixtures::startup_inputs()), "Lens \u00d7 \u03bc",
+                                false, LineEnding::CrLf);
     const std::string& text = std::get<std::string>(plan);
     std::size_t lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -115,8 +115,8 @@ TEST(StepPlan, IsAsciiWithThePlatformLineEnding) {
 TEST(StepPlan, PositionsDoNotDriftWhereRepeatedAdditionWould) {
     const long long step_nm = 12'345'678;
     const long long dof_nm = 17'636'683;
-    const auto lines = lines_of(step_plan(stack_with(12.345678, 17.636683, 99999),
-                                          "Camera Lens", false, LineEnding::Lf));
+    const auto lines = lines_of(
+        step_plan(stack_with(12.345678, 17.636683, 99999), "Camera Lens", false, LineEnding::Lf));
     ASSERT_EQ(lines.size(), 5u + 100'000u);
     bool float_drifts = false;
     double sum = 0.0;
@@ -181,22 +181,22 @@ INSTANTIATE_TEST_SUITE_P(
             NoPlan::NoNumericalAperture, OBJECTIVE},
         RefusalCase{"objective_without_magnification_or_na",
                     shown_stack(with(fixtures::startup_inputs(),
-                                    [](CalcInputs& in) {
-                                        in.na.reset();
-                                        in.m_stated = 0.0;
-                                    })),
+                                     [](CalcInputs& in) {
+                                         in.na.reset();
+                                         in.m_stated = 0.0;
+                                     })),
                     NoPlan::NoMagnification, OBJECTIVE},
         RefusalCase{"camera_lens_without_an_aperture",
                     shown_stack(with(fixtures::camera_inputs(),
-                                    [](CalcInputs& in) {
-                                        in.fstop = 0.0;
-                                        in.rail_fstop.reset();
-                                    })),
+                                     [](CalcInputs& in) {
+                                         in.fstop = 0.0;
+                                         in.rail_fstop.reset();
+                                     })),
                     NoPlan::NoFStop},
-        RefusalCase{
-            "camera_lens_at_a_negative_magnification",
-            shown_stack(with(fixtures::camera_inputs(), [](CalcInputs& in) { in.m_stated = -1.0; })),
-            NoPlan::NoMagnification},
+        RefusalCase{"camera_lens_at_a_negative_magnification",
+                    shown_stack(with(fixtures::camera_inputs(),
+                                     [](CalcInputs& in) { in.m_stated = -1.0; })),
+                    NoPlan::NoMagnification},
         // (no calculation shows such rows; a pasted or older results text might)
         RefusalCase{"infinite_step", stack_with(HUGE_VAL, HUGE_VAL, 1), NoPlan::OutOfLimits},
         RefusalCase{"more_than_100000_shots", shown_stack(deep_subject()), NoPlan::OutOfLimits},

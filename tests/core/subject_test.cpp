@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/aperture_optics.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "chart/aperture_chart.h"
 #include "chart/chart_model.h"

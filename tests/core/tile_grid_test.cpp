@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/calculation.h"
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
+#include "calc/calculation.h"
 #include "calc/stacking.h"
 #include "chart/stack_chart.h"
 #include "form/form_model.h"

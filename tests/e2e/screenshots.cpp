@@ -11,6 +11,7 @@
 //   screenshots OUTPUT_DIR --placed
 // grid.png, grid-inputs.png (the form scrolled to the rail's inputs) and chart-grid.png: the
 // start-up objective shooting a 12 x 8 mm subject in a grid of centred stacks;
+// With OCRAVEL_SCREENSHOT_LANGUAGE=de, the same states in German.
 // placed-WIDTHxHEIGHT.png: the window placed by the program on the offscreen screen it is given
 // (QT_QPA_PLATFORM=offscreen:configfile=...), after Calculate, as far as it shows on it.
 
@@ -29,6 +30,7 @@
 
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
+#include "language.h"
 #include "magnification_calculator.h"
 #include "result_label.h"
 #include "tests/support/offscreen.h"
@@ -80,6 +82,7 @@ bool save_chart(const QDir& dir, const QString& name) {
 
 // The window as the program places it on the screen it runs on (a screen of the offscreen
 // platform's configuration), after Calculate: what shows of it on that screen goes into
+// With OCRAVEL_SCREENSHOT_LANGUAGE=de, the same states in German.
 // placed-WIDTHxHEIGHT.png. The buttons and every result row must lie on it, uncut, and where
 // the window overhangs the screen its lowest button too.
 bool placed(ocravel::MagnificationCalculator& window, const QDir& dir) {
@@ -129,6 +132,9 @@ int main(int argc, char** argv) {
     ocravel::testing::use_fixed_font();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     dir.mkpath(QStringLiteral("."));
+    // OCRAVEL_SCREENSHOT_LANGUAGE=de draws the same states in German, for review.
+    const QByteArray language = qgetenv("OCRAVEL_SCREENSHOT_LANGUAGE");
+    const ocravel::ShownLanguage shown(language.isEmpty() ? "en" : language.toStdString());
 
     ocravel::MagnificationCalculator window(
         ocravel::StartOptions{ocravel::StartMode::Immediate, {}});

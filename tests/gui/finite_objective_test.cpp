@@ -46,8 +46,8 @@ TEST_F(FiniteObjectiveTest, PickingItEnablesTheBellowsRigAndCalculates) {
                             label::PARFOCAL, label::IMMERSION}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
-    for (const auto name : {label::TUBE, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE, label::DESIGN_TUBE,
-                            label::FOCAL, label::FSTOP, label::RAIL_FSTOP}) {
+    for (const auto name : {label::TUBE, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE,
+                            label::DESIGN_TUBE, label::FOCAL, label::FSTOP, label::RAIL_FSTOP}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
     EXPECT_EQ(edit(label::IMAGE_DISTANCE)->text(), "150");

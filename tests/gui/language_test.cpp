@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeySequence>
-#include <QRegularExpression>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -103,7 +103,8 @@ protected:
         // The libraries' rows are names of products, the same in every language.
         QSet<QWidget*> library;
         for (QComboBox* combo : window.findChildren<QComboBox*>()) {
-            if (!window.vars.find(label::LENS_TYPE) || combo->property("ocravel_library").isValid() ||
+            if (!window.vars.find(label::LENS_TYPE) ||
+                combo->property("ocravel_library").isValid() ||
                 combo->accessibleName() == shown("Objective") ||
                 combo->accessibleName() == shown("Camera Body")) {
                 library.insert(combo);
@@ -125,8 +126,8 @@ TEST_P(GermanWindowTest, EveryVisibleTextDiffersFromItsEnglish) {
             continue;
         }
         ++compared;
-        EXPECT_NE(german.value(it.key()), it.value()) << it.key().toStdString() << ": "
-                                                       << it.value().toStdString();
+        EXPECT_NE(german.value(it.key()), it.value())
+            << it.key().toStdString() << ": " << it.value().toStdString();
     }
     EXPECT_GT(compared, 100);  // the walk saw the form, not an empty window
     // The advice after Calculate, line by line.
@@ -155,10 +156,11 @@ TEST(LanguageChoice, FollowsTheFirstOfThePersonsLanguagesThatWeSpeak) {
         QStringList ui_languages;
         std::string code;
     };
-    for (const Case& c : {Case{{"de-DE"}, "de"}, Case{{"de-CH", "en-US"}, "de"},
-                          Case{{"fr-FR", "de-AT"}, "de"}, Case{{"fr-FR"}, "en"},
-                          Case{{"en-GB", "de-DE"}, "en"}, Case{{}, "en"}}) {
-        EXPECT_EQ(system_language(c.ui_languages), c.code) << c.ui_languages.join(',').toStdString();
+    for (const Case& c :
+         {Case{{"de-DE"}, "de"}, Case{{"de-CH", "en-US"}, "de"}, Case{{"fr-FR", "de-AT"}, "de"},
+          Case{{"fr-FR"}, "en"}, Case{{"en-GB", "de-DE"}, "en"}, Case{{}, "en"}}) {
+        EXPECT_EQ(system_language(c.ui_languages), c.code)
+            << c.ui_languages.join(',').toStdString();
     }
 }
 

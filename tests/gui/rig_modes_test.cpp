@@ -37,8 +37,9 @@ TEST_F(RigModesTest, StartsInTheObjectiveState) {
     for (const auto name : {label::FSTOP, label::RAIL_FSTOP, label::FOCAL}) {
         EXPECT_FALSE(enabled(name)) << name;
     }
-    for (const auto name : {label::NA, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE, label::CAMERA_MOUNT,
-                            label::TUBE, label::MOUNT_REGISTER, label::LENS_TYPE}) {
+    for (const auto name :
+         {label::NA, label::TUBE_CLOSEUP, label::TUBE_CLOSEUP_USE, label::CAMERA_MOUNT, label::TUBE,
+          label::MOUNT_REGISTER, label::LENS_TYPE}) {
         EXPECT_TRUE(enabled(name)) << name;
     }
 }
