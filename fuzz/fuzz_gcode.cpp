@@ -19,6 +19,38 @@
 
 namespace {
 
+// A move's millimetres as the program writes them ("-0.0125", "3"), read back in whole
+// nanometres; nothing for any other text, or more than six decimals.
+std::optional<std::int64_t> written_nanometres(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    if (negative) {
+        text.remove_prefix(1);
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > 12 || fraction.size() > 6 ||
+        (point != std::string_view::npos && fraction.empty())) {
+        return std::nullopt;
+    }
+    std::int64_t nm = 0;
+    for (const char c : whole) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        nm = nm * 10 + (c - '0');
+    }
+    for (std::size_t i = 0; i < 6; ++i) {
+        const char c = i < fraction.size() ? fraction[i] : '0';
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        nm = nm * 10 + (c - '0');
+    }
+    return negative ? -nm : nm;
+}
+
 // Bytes taken from the front of the input, zero once it runs out.
 struct Bytes {
     std::string_view data;
@@ -152,7 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         std::string_view mm = line.substr(word.size());
         mm = mm.substr(0, mm.find(' '));
-        const auto nm = ocravel::nanometres_from_mm_text(mm);
+        const auto nm = written_nanometres(mm);
         if (!nm || *nm == 0) {
             fail("a move that is no whole nanometres: " + std::string(line));
         }

@@ -14,11 +14,15 @@
 // "Stacking Advice" group (core/calc/advice.h); the snapshot of the last Calculate tells
 // when the inputs have changed since.
 //
-// Selections. A person's pick in "Lens Type" runs `_on_lens_type_change`, a pick in any
-// optics drop-down `_on_optics_change`: each is the core transition of the same name on a
-// snapshot (presets, mount register refill, Raynox extension prefill, control states, in
-// the order written once in core/form/form_model.cpp). Programmatic changes raise no
-// selection events.
+// Selections. A person's pick in any drop-down runs `_on_pick`, which hands the snapshot to
+// the core's `pick`: the core decides, once per drop-down, what the pick runs (the lens
+// type's presets, the optics handler, the dialect's shutter codes, or nothing) and returns
+// the next form (presets, mount register refill, Raynox extension prefill, control states, in
+// the order written once in core/form/form_model.cpp). `_on_lens_type_change` is that path
+// for "Lens Type" (also the start-up call); `_on_optics_change` is the optics handler alone,
+// which a library objective's pick runs. A typed NA, the register, the image distance and the
+// F-stop are committed through core transitions too. Programmatic changes raise no selection
+// events.
 //
 // Profiles. `save_profile` / `load_profile` turn the snapshot's values into a JSON document
 // and back through core/profile/profile_json.h; a bad file is rejected whole before any
@@ -132,12 +136,14 @@ public:
     QWidget* right_col = nullptr;
 
     // --- Rig modes (ui/magnification_calculator_rig_modes.cpp, core/form/rig_modes.h) ------------
+    // A person's pick in the drop-down of `field`: what it runs is the core's choice.
+    void _on_pick(Field field);
     void _on_lens_type_change();
     void _on_optics_change();
+    // The steps the two handlers run, each on its own.
     void _on_mount_change();
     void _update_mode_controls();
     void _maybe_set_raynox_extension_default(bool force = false);
-    void _on_dialect_change();
     // A committed edit of the register or a finite objective's image distance: the
     // extension follows it as it follows a pick.
     void _on_finite_geometry_edit();

@@ -24,6 +24,7 @@
 #include "fields/field_text.h"
 #include "fields/help_texts.h"
 #include "focus_combo_box.h"
+#include "form/form_model.h"
 #include "gear_store.h"
 #include "geometry/window_geometry.h"
 #include "library_pickers.h"
@@ -312,20 +313,9 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
                     [this](int) { _refresh_stale(); });
             connect(combo, &FocusComboBox::enter_pressed, this,
                     &MagnificationCalculator::calculate);
-            if (field.id == Field::LensType) {
-                connect(combo, &QComboBox::activated, this,
-                        [this](int) { _on_lens_type_change(); });
-            } else if (field.id == Field::GcodeDialect) {
-                connect(combo, &QComboBox::activated, this, [this](int) { _on_dialect_change(); });
-            } else if (field.id == Field::RailAxis || field.id == Field::StackStart ||
-                       field.id == Field::RailDirection) {
-                // The axis, the stack's start and the direction change nothing else in the form.
-            } else {
-                connect(combo, &QComboBox::activated, this, [this, combo](int) {
-                    typed_choice_committed_ = combo->currentText();
-                    _on_optics_change();
-                });
-            }
+            // What a pick runs is the core's choice (pick_handler), not the window's.
+            connect(combo, &QComboBox::activated, this,
+                    [this, id = field.id](int) { _on_pick(id); });
         } else {
             auto* edit = new QLineEdit(qs(field.initial), group);
             connect(edit, &QLineEdit::textChanged, this, [this] { _refresh_stale(); });
@@ -375,16 +365,14 @@ void MagnificationCalculator::_make_typed_choice(QComboBox* combo, const InputFi
             [this] { typed_choice_committed_.reset(); });
     // Enter or focus leaving commits: a text equal to a choice counts as picking it, once
     // (a pick in the list has already run the handler for the same text).
-    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo, &field] {
+    connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, combo, id = field.id] {
         const QString typed = combo->currentText();
         if (typed_choice_committed_ == typed) {
             return;
         }
         typed_choice_committed_ = typed;
-        const InputValue value = typed_value(field.id, typed.toStdString());
-        if (value.index >= 0) {
-            combo->setCurrentIndex(value.index);
-            _on_optics_change();
+        if (auto next = commit_typed_choice(_snapshot(), id, typed.toStdString())) {
+            _apply(*next);
         }
     });
 }

@@ -1,21 +1,28 @@
-// Rig-mode handlers: a snapshot of the form through the core's transition, written back.
-// The sequences themselves are in core/form/form_model.h.
+// Picks, commits and the rig-mode handlers: a snapshot of the form through the core's
+// transition, written back. What each pick runs, and the sequences themselves, are in
+// core/form/form_model.h.
 
 #include "form/form_model.h"
 #include "magnification_calculator.h"
 
 namespace ocravel {
 
+void MagnificationCalculator::_on_pick(Field field) {
+    // A pick that runs nothing writes nothing: the writer would also take what "F-stop" and
+    // the register hold as committed, which only their own commits may do.
+    if (pick_handler(field) == PickHandler::None) {
+        return;
+    }
+    const FormState now = _snapshot();  // which holds the choice just picked
+    _apply(pick(now, field, now[field].index));
+}
+
 void MagnificationCalculator::_on_lens_type_change() {
-    _apply(on_lens_type_change(_snapshot()));
+    _on_pick(Field::LensType);
 }
 
 void MagnificationCalculator::_on_optics_change() {
     _apply(on_optics_change(_snapshot()));
-}
-
-void MagnificationCalculator::_on_dialect_change() {
-    _apply(on_dialect_change(_snapshot()));
 }
 
 void MagnificationCalculator::_on_finite_geometry_edit() {

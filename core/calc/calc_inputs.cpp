@@ -28,7 +28,8 @@ std::string bound_text(double value) {
 
 }  // namespace
 
-FieldReading read_field(const FormState& form, Field field, LensType mode) {
+FieldReading read_field(const FormState& form, Field field, LensType mode,
+                        const FieldReadings& earlier) {
     const InputField& row = field_of(field);
     const std::string_view shown = input_text(form, field);
     FieldReading reading;
@@ -78,8 +79,8 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             if (is_no_aperture(text)) {
                 break;  // no aperture: the depth of field is left out
             }
-            // An immersion objective's NA reaches up to the medium's index.
-            const double bound = aperture_bound(form);
+            // An immersion objective's NA reaches up to the medium's index, as read.
+            const double bound = earlier[index_of(Field::Immersion)].number.value_or(AIR_INDEX);
             if (const auto value = read_aperture(text, bound)) {
                 reading.number = value;
             } else {
@@ -130,8 +131,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
             // A close-up lens adds its power to the camera lens's: without a focal length
             // there is nothing to add it to.
             if (field == Field::CloseUp && *value > 0.0) {
-                const auto focal =
-                    read_real(input_text(form, Field::Focal), unit_of(field_of(Field::Focal)));
+                const auto& focal = earlier[index_of(Field::Focal)].number;
                 if (!(focal && *focal > 0.0)) {
                     reading.failure =
                         CalcFailure{FailureKind::NotANumber,
@@ -203,12 +203,20 @@ FieldReading read_field(const FormState& form, Field field, LensType mode) {
     return reading;
 }
 
+FieldReading read_field(const FormState& form, Field field, LensType mode) {
+    FieldReadings earlier{};
+    if (const auto first = field_of(field).reads_after) {
+        earlier[index_of(*first)] = read_field(form, *first, mode, earlier);
+    }
+    return read_field(form, field, mode, earlier);
+}
+
 CalcInputs read_calc_inputs(const FormState& form) {
     CalcInputs in;
     in.lens_type = choice_of<LensType>(form, Field::LensType);
-    std::array<FieldReading, INPUT_COUNT> read{};
-    for (const Field field : CALC_READ_ORDER) {
-        read[index_of(field)] = read_field(form, field, in.lens_type);
+    FieldReadings read{};
+    for (const Field field : READ_ORDER) {
+        read[index_of(field)] = read_field(form, field, in.lens_type, read);
     }
     const auto number = [&](Field field) { return read[index_of(field)].number; };
     const auto strict = [&](Field field) { return number(field).value_or(0.0); };

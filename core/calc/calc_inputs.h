@@ -85,7 +85,7 @@ struct CalcInputs {
     std::vector<ReadFailure> failures;
 };
 
-// The order in which the calculation reads the form; strict failures are reported in it.
+// The order in which strict failures are reported.
 // The camera-lens rig's inputs, then the design tube lens (or a finite objective's
 // distances), the immersion index and the NA come right after the strict reads (each in its
 // own mode only).
@@ -145,13 +145,42 @@ inline constexpr std::array<Field, INPUT_COUNT> CALC_READ_ORDER{
 };
 
 // Every input is read, once.
-static_assert([] {
-    std::array<int, INPUT_COUNT> seen{};
+static_assert(every_input_once(CALC_READ_ORDER));
+
+// The order in which the form is read: the report order, with the input a read rule also
+// reads moved ahead of it, so that the rule takes that reading.
+inline constexpr std::array<Field, INPUT_COUNT> READ_ORDER = [] {
+    std::array<Field, INPUT_COUNT> order{};
+    std::array<bool, INPUT_COUNT> placed{};
+    std::size_t next = 0;
+    const auto place = [&](Field field) {
+        if (!placed[index_of(field)]) {
+            placed[index_of(field)] = true;
+            order[next++] = field;
+        }
+    };
     for (const Field field : CALC_READ_ORDER) {
-        ++seen[index_of(field)];
+        if (const auto first = field_of(field).reads_after) {
+            place(*first);
+        }
+        place(field);
     }
-    for (const int count : seen) {
-        if (count != 1) {
+    return order;
+}();
+
+// Every input is read once, after the input its rule also reads, which reads nothing first.
+static_assert([] {
+    std::array<int, INPUT_COUNT> position{};
+    for (std::size_t i = 0; i < INPUT_COUNT; ++i) {
+        position[index_of(READ_ORDER[i])] = static_cast<int>(i) + 1;
+    }
+    for (const InputField& row : all_inputs) {
+        const int at = position[index_of(row.id)];
+        if (at == 0) {
+            return false;
+        }
+        if (row.reads_after && (position[index_of(*row.reads_after)] >= at ||
+                                field_of(*row.reads_after).reads_after)) {
             return false;
         }
     }
@@ -167,6 +196,11 @@ struct FieldReading {
     // A lenient input's text that is no number: a failure only where the input is used now.
     bool unread_lenient = false;
 };
+using FieldReadings = std::array<FieldReading, INPUT_COUNT>;
+// `earlier`: the readings so far, in the read order (the rule takes the one it depends on).
+FieldReading read_field(const FormState& form, Field field, LensType mode,
+                        const FieldReadings& earlier);
+// One input on its own, with the one its rule depends on read first.
 FieldReading read_field(const FormState& form, Field field, LensType mode);
 
 CalcInputs read_calc_inputs(const FormState& form);

@@ -76,13 +76,13 @@ Reason other_rig(const UseContext& c, const InputField& row) {
     if (used_in_mode(row, c.in.lens_type)) {
         return {};
     }
-    if (row.finite_only) {
+    if (row.enabled_in == RIG_FINITE) {
         return finite_only(c);
     }
     if (c.camera) {
         return objective_only(c);
     }
-    return row.camera_only ? camera_only(c) : infinity_only(c);
+    return row.enabled_in == RIG_CAMERA ? camera_only(c) : infinity_only(c);
 }
 
 Reason magnification(const UseContext& c) {
@@ -238,30 +238,45 @@ Reason object_scale(const UseContext& c) {
                        say(": no step count"));
 }
 
-struct UseRule {
-    Field field;
-    Reason (*reason)(const UseContext&);
-};
-
-// One row per input whose use depends on more than the rig it belongs to (the field table's
-// flags, above); the others are always read as typed.
-constexpr std::array USE_RULES{
-    UseRule{Field::Magnification, magnification},
-    UseRule{Field::Focal, camera_only},  // the distances use it whatever the extension
-    UseRule{Field::CloseUpSpacing, closeup_spacing},
-    UseRule{Field::LensMaxMagnification, lens_max_magnification},
-    UseRule{Field::Extension, extension},
-    UseRule{Field::FStop, fstop},
-    UseRule{Field::NA, objective_only},
-    UseRule{Field::Tube, tube},
-    UseRule{Field::TubeCloseup, tube_closeup},
-    UseRule{Field::TubeCloseupUse, tube_closeup_use},
-    UseRule{Field::CameraMount, camera_mount},
-    UseRule{Field::MountRegister, mount_register},
-    UseRule{Field::Overlap, overlap},
-    UseRule{Field::RailFStop, rail_fstop},
-    UseRule{Field::ObjectScale, object_scale},
-};
+// What an input's use rule says now, beyond the rig it belongs to (the field table's rigs,
+// above); `AsRead` says nothing.
+Reason use_reason(UseRule rule, const UseContext& c) {
+    switch (rule) {
+        case UseRule::AsRead:
+            break;
+        case UseRule::Magnification:
+            return magnification(c);
+        case UseRule::CameraOnly:
+            return camera_only(c);  // the focal length: the distances use it whatever the extension
+        case UseRule::CloseUpSpacing:
+            return closeup_spacing(c);
+        case UseRule::LensMaxMagnification:
+            return lens_max_magnification(c);
+        case UseRule::Extension:
+            return extension(c);
+        case UseRule::FStop:
+            return fstop(c);
+        case UseRule::ObjectiveOnly:
+            return objective_only(c);
+        case UseRule::Tube:
+            return tube(c);
+        case UseRule::TubeCloseup:
+            return tube_closeup(c);
+        case UseRule::TubeCloseupUse:
+            return tube_closeup_use(c);
+        case UseRule::CameraMount:
+            return camera_mount(c);
+        case UseRule::MountRegister:
+            return mount_register(c);
+        case UseRule::Overlap:
+            return overlap(c);
+        case UseRule::RailFStop:
+            return rail_fstop(c);
+        case UseRule::ObjectScale:
+            return object_scale(c);
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -279,13 +294,8 @@ std::vector<UnusedInput> unused_inputs(const FormState& form, const CalcInputs& 
             unused.push_back({field, std::move(*reason)});
             return;
         }
-        for (const UseRule& rule : USE_RULES) {
-            if (rule.field != field) {
-                continue;
-            }
-            if (Reason reason = rule.reason(context)) {
-                unused.push_back({field, std::move(*reason)});
-            }
+        if (Reason reason = use_reason(field_of(field).use, context)) {
+            unused.push_back({field, std::move(*reason)});
         }
     };
     for (const Field field : MAGNIFICATION_ROWS) {

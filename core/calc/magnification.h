@@ -19,7 +19,7 @@ struct Magnification {
     // The close-up lens as tube lens: its distance from the mount, and the extension's from it.
     std::optional<double> tube_closeup_req_mm;
     std::optional<double> tube_closeup_delta_mm;
-    double register_mm = 0.0;  // the mount register that distance was taken from
+    double register_mm = 0.0;         // the mount register that distance was taken from
     std::optional<FiniteRig> finite;  // a finite objective: its model
 };
 Magnification magnification_step(const CalcInputs& in);

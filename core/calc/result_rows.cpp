@@ -52,29 +52,29 @@ std::optional<double> result_value(const CalcResults& r, Result row) {
     return std::nullopt;
 }
 
-std::string result_text(const CalcResults& r, Result id) {
-    const ResultRow& row = result_row(id);
+std::string result_text(const CalcResults& r, Result row) {
+    const ResultRow& shown = result_row(row);
     // The plan's own figures, so that the row and every shot agree to the last decimal.
-    const std::optional<std::int64_t> nm = id == Result::DepthOfField ? r.dof_nm
-                                           : id == Result::StepMm     ? r.step_nm
-                                                                      : std::nullopt;
+    const std::optional<std::int64_t> nm = row == Result::DepthOfField ? r.dof_nm
+                                           : row == Result::StepMm     ? r.step_nm
+                                                                       : std::nullopt;
     if (nm) {
         return mm_text_from_nanometres(*nm);
     }
-    const std::optional<double> value = result_value(r, id);
-    if (!value || (row.shown == Shown::WholeNotZero && *value == 0.0)) {
+    const std::optional<double> value = result_value(r, row);
+    if (!value || (shown.shown == Shown::WholeNotZero && *value == 0.0)) {
         return std::string(NO_VALUE);
     }
-    switch (row.shown) {
+    switch (shown.shown) {
         case Shown::Fixed:
             break;
         case Shown::Signed:
-            return signed_fixed(*value, row.decimals);
+            return signed_fixed(*value, shown.decimals);
         case Shown::Whole:
         case Shown::WholeNotZero:
             return format_whole(*value);
     }
-    return format_fixed(*value, row.decimals);
+    return format_fixed(*value, shown.decimals);
 }
 
 ResultRows result_rows(const CalcResults& r) {

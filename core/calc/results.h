@@ -79,8 +79,8 @@ struct CalcResults {
     // What the rail runs: its settings and, with an increment, the rounded step and count.
     RailSetup rail;
     Field step_driver = Field::FStop;  // the input the step chiefly follows from
-    double immersion_n = 1.0;         // objective: the medium's index, 1 for air
-    std::optional<FiniteRig> finite;  // a finite objective
+    double immersion_n = 1.0;          // objective: the medium's index, 1 for air
+    std::optional<FiniteRig> finite;   // a finite objective
     // What the subject asks of the rig, and the light it is shot in.
     double m_stated = 0.0;
     double ext_mm = 0.0;

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -32,6 +34,47 @@ enum class ReadRule {
     WavelengthNm,         // in nm: empty is 550, else a number from 250 to 1100
 };
 
+// The rigs, as bits of a set.
+inline constexpr std::uint8_t RIG_CAMERA = 1;
+inline constexpr std::uint8_t RIG_INFINITY = 2;
+inline constexpr std::uint8_t RIG_FINITE = 4;
+inline constexpr std::uint8_t OBJECTIVE_RIGS = RIG_INFINITY | RIG_FINITE;
+inline constexpr std::uint8_t EVERY_RIG = RIG_CAMERA | OBJECTIVE_RIGS;
+constexpr std::uint8_t rig_of(LensType lens_type) {
+    return is_camera_lens(lens_type)        ? RIG_CAMERA
+           : is_finite_objective(lens_type) ? RIG_FINITE
+                                            : RIG_INFINITY;
+}
+
+// What decides whether the window enables an input: its rigs, or a named exception.
+enum class Enabling : std::uint8_t {
+    ByRig,
+    // The extension: in the infinity rig only while a close-up lens is the tube lens and the
+    // mount-to-lens distance matters ("Auto" with no tube typed, or "As Tube Lens").
+    TubeCloseupExtension,
+};
+
+// Why the calculation may pass an input over in the rig that reads it; calc/input_use.cpp
+// says it in words. `AsRead`: it is always used as read.
+enum class UseRule : std::uint8_t {
+    AsRead,
+    Magnification,
+    CameraOnly,
+    CloseUpSpacing,
+    LensMaxMagnification,
+    Extension,
+    FStop,
+    ObjectiveOnly,
+    Tube,
+    TubeCloseup,
+    TubeCloseupUse,
+    CameraMount,
+    MountRegister,
+    Overlap,
+    RailFStop,
+    ObjectScale,
+};
+
 struct InputField {
     Field id;
     std::string_view label;
@@ -43,16 +86,21 @@ struct InputField {
     ReadRule read;
     std::string_view fallback;  // what an empty (strict) or unreadable (lenient) input reads as
     std::string_view camera_fallback;  // the fallback in camera-lens mode, where it differs
-    bool objective_only = false;       // read (and able to fail) in objective mode only
     bool editable = false;             // a drop-down that also takes a typed text
     bool stored_when_changed = false;  // a profile holds it only when it differs from initial
-    bool camera_only = false;          // read (and able to fail) in camera-lens mode only
     std::string_view empty_means{};    // what an empty input stands for, when it has no default
-    bool finite_only = false;          // read (and able to fail) for a finite objective only
-    bool infinity_only = false;        // not read for a finite objective
     // A number the rule reads must lie from `range_min` to `range_max` (when above 0).
     double range_min = 0.0;
     double range_max = 0.0;
+    // The rigs whose window enables it (RIG_* bits), unless `enabling` names an exception.
+    std::uint8_t enabled_in = EVERY_RIG;
+    Enabling enabling = Enabling::ByRig;
+    // Read (and able to fail) only in the rigs that enable it; else read in every rig, where
+    // its read cannot fail and nothing uses it outside them.
+    bool read_where_enabled = false;
+    UseRule use = UseRule::AsRead;
+    // An input the read rule also reads (read first, so that it reads that reading).
+    std::optional<Field> reads_after{};
 };
 
 constexpr InputField text_field(Field id, std::string_view label, std::string_view initial,
@@ -75,7 +123,8 @@ constexpr InputField drop_down(Field id, std::string_view label, int initial_ind
     return {id, label, FieldKind::DropDown, {}, initial_index, options, width_chars, read, {}, {}};
 }
 constexpr InputField objective_only(InputField field) {
-    field.objective_only = true;
+    field.read_where_enabled = true;
+    field.enabled_in = OBJECTIVE_RIGS;
     return field;
 }
 constexpr InputField editable(InputField field) {
@@ -87,7 +136,8 @@ constexpr InputField added_later(InputField field) {
     return field;
 }
 constexpr InputField camera_only(InputField field) {
-    field.camera_only = true;
+    field.read_where_enabled = true;
+    field.enabled_in = RIG_CAMERA;
     return field;
 }
 constexpr InputField empty_means(InputField field, std::string_view shown) {
@@ -95,12 +145,30 @@ constexpr InputField empty_means(InputField field, std::string_view shown) {
     return field;
 }
 constexpr InputField finite_only(InputField field) {
-    field.objective_only = true;
-    field.finite_only = true;
+    field.read_where_enabled = true;
+    field.enabled_in = RIG_FINITE;
     return field;
 }
 constexpr InputField infinity_only(InputField field) {
-    field.infinity_only = true;
+    field.read_where_enabled = true;
+    field.enabled_in = RIG_INFINITY;
+    return field;
+}
+// Enabled in `rigs` only, and read in every rig (a lenient read, which cannot fail).
+constexpr InputField enabled_in(InputField field, std::uint8_t rigs) {
+    field.enabled_in = rigs;
+    return field;
+}
+constexpr InputField enabled_by(InputField field, Enabling rule) {
+    field.enabling = rule;
+    return field;
+}
+constexpr InputField used_by(InputField field, UseRule rule) {
+    field.use = rule;
+    return field;
+}
+constexpr InputField reads_after(InputField field, Field first) {
+    field.reads_after = first;
     return field;
 }
 constexpr InputField within(InputField field, double min, double max) {
@@ -173,13 +241,7 @@ constexpr Unit unit_of(const InputField& field) {
 // Whether the calculation reads an input in a rig mode (an input it does not read cannot
 // fail and takes no default).
 constexpr bool used_in_mode(const InputField& field, LensType mode) {
-    if (is_camera_lens(mode)) {
-        return !field.objective_only;
-    }
-    if (field.camera_only) {
-        return false;
-    }
-    return is_finite_objective(mode) ? !field.infinity_only : !field.finite_only;
+    return !field.read_where_enabled || (field.enabled_in & rig_of(mode)) != 0;
 }
 
 namespace rows {
@@ -190,16 +252,34 @@ using enum ReadRule;
 // then those of "Macro Rail Parameters", then the inputs added later.
 inline constexpr std::array all_inputs{
     drop_down(LensType, label::LENS_TYPE, 1, choices::LENS_TYPE, 30),
-    text_field(Magnification, label::MAGNIFICATION, "10", Strict, "10", "1"),
-    text_field(Focal, label::FOCAL, "60", LenientReal),
-    text_field(Extension, label::EXTENSION, "161.83", Strict, "0"),
-    text_field(FStop, label::FSTOP, "", LenientReal, "4"),
-    objective_only(editable(drop_down(NA, label::NA, 1, choices::NA, 12, Aperture))),
-    text_field(Tube, label::TUBE, "200", TextAndReal),
-    drop_down(TubeCloseup, label::TUBE_CLOSEUP, 1, choices::TUBE_CLOSEUP, 20),
-    drop_down(TubeCloseupUse, label::TUBE_CLOSEUP_USE, 1, choices::TUBE_CLOSEUP_USE, 26),
-    drop_down(CameraMount, label::CAMERA_MOUNT, 0, choices::CAMERA_MOUNT, 20),
-    text_field(MountRegister, label::MOUNT_REGISTER, "46.5", LenientReal),
+    used_by(text_field(Magnification, label::MAGNIFICATION, "10", Strict, "10", "1"),
+            UseRule::Magnification),
+    used_by(enabled_in(text_field(Focal, label::FOCAL, "60", LenientReal), RIG_CAMERA),
+            UseRule::CameraOnly),
+    used_by(enabled_by(text_field(Extension, label::EXTENSION, "161.83", Strict, "0"),
+                       Enabling::TubeCloseupExtension),
+            UseRule::Extension),
+    used_by(enabled_in(text_field(FStop, label::FSTOP, "", LenientReal, "4"), RIG_CAMERA),
+            UseRule::FStop),
+    used_by(reads_after(
+                objective_only(editable(drop_down(NA, label::NA, 1, choices::NA, 12, Aperture))),
+                Immersion),
+            UseRule::ObjectiveOnly),
+    used_by(enabled_in(text_field(Tube, label::TUBE, "200", TextAndReal), RIG_INFINITY),
+            UseRule::Tube),
+    used_by(enabled_in(drop_down(TubeCloseup, label::TUBE_CLOSEUP, 1, choices::TUBE_CLOSEUP, 20),
+                       RIG_INFINITY),
+            UseRule::TubeCloseup),
+    used_by(enabled_in(drop_down(TubeCloseupUse, label::TUBE_CLOSEUP_USE, 1,
+                                 choices::TUBE_CLOSEUP_USE, 26),
+                       RIG_INFINITY),
+            UseRule::TubeCloseupUse),
+    used_by(enabled_in(drop_down(CameraMount, label::CAMERA_MOUNT, 0, choices::CAMERA_MOUNT, 20),
+                       OBJECTIVE_RIGS),
+            UseRule::CameraMount),
+    used_by(enabled_in(text_field(MountRegister, label::MOUNT_REGISTER, "46.5", LenientReal),
+                       OBJECTIVE_RIGS),
+            UseRule::MountRegister),
     text_field(SensorW, label::SENSOR_W, "23.5", Strict, "23.5"),
     text_field(SensorH, label::SENSOR_H, "15.7", Strict, "15.7"),
     text_field(Crop, label::CROP, "1.5", Strict, "1.5"),
@@ -208,14 +288,17 @@ inline constexpr std::array all_inputs{
     text_field(ResW, label::RES_W, "5568", LenientWhole),
     text_field(ResH, label::RES_H, "3712", LenientWhole),
     text_field(WorkingDistance, label::WORKING_DISTANCE, "", LenientReal),
-    text_field(Overlap, label::OVERLAP, "30", Strict, "30"),
-    text_field(RailFStop, label::RAIL_FSTOP, "4", LenientReal),
-    text_field(ObjectScale, label::OBJECT_SCALE, "3", LenientReal),
+    used_by(text_field(Overlap, label::OVERLAP, "30", Strict, "30"), UseRule::Overlap),
+    used_by(enabled_in(text_field(RailFStop, label::RAIL_FSTOP, "4", LenientReal), RIG_CAMERA),
+            UseRule::RailFStop),
+    used_by(text_field(ObjectScale, label::OBJECT_SCALE, "3", LenientReal), UseRule::ObjectScale),
     added_later(infinity_only(
         objective_only(text_field(DesignTube, label::DESIGN_TUBE, "200", Positive, "200")))),
     added_later(objective_only(text_field(FieldNumber, label::FIELD_NUMBER, "", LenientReal))),
-    added_later(camera_only(empty_means(
-        text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), OC_TEXT("none")))),
+    added_later(reads_after(
+        camera_only(empty_means(text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative),
+                                OC_TEXT("none"))),
+        Focal)),
     added_later(camera_only(empty_means(
         text_field(Teleconverter, label::TELECONVERTER, "", OptionalPositive), OC_TEXT("none")))),
     added_later(camera_only(empty_means(
@@ -245,11 +328,13 @@ inline constexpr std::array all_inputs{
     added_later(objective_only(
         empty_means(text_field(Immersion, label::IMMERSION, "", Medium), OC_TEXT("air (1.000)")))),
     added_later(text_field(TargetFieldWidth, label::TARGET_FIELD, "", OptionalPositive)),
-    added_later(camera_only(
-        empty_means(text_field(CloseUpSpacing, label::CLOSE_UP_SPACING, "", OptionalNonNegative),
-                    OC_TEXT("in contact")))),
-    added_later(camera_only(
-        text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION, "", OptionalPositive))),
+    added_later(used_by(camera_only(empty_means(text_field(CloseUpSpacing, label::CLOSE_UP_SPACING,
+                                                           "", OptionalNonNegative),
+                                                OC_TEXT("in contact"))),
+                        UseRule::CloseUpSpacing)),
+    added_later(used_by(camera_only(text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION,
+                                               "", OptionalPositive)),
+                        UseRule::LensMaxMagnification)),
     added_later(empty_means(text_field(Wavelength, label::WAVELENGTH, "", WavelengthNm), "550")),
     added_later(drop_down(SensorColour, label::SENSOR_COLOUR, 0, choices::SENSOR_COLOUR, 12)),
     added_later(within(text_field(SubjectWidth, label::SUBJECT_WIDTH, "", AboveZero), 0.0,
@@ -280,6 +365,35 @@ static_assert([] {
 constexpr const InputField& field_of(Field id) {
     return all_inputs[index_of(id)];
 }
+
+// Whether the lists of inputs together hold every input exactly once.
+template <typename... Lists>
+constexpr bool every_input_once(const Lists&... lists) {
+    std::array<int, INPUT_COUNT> seen{};
+    const auto count = [&seen](const auto& list) {
+        for (const Field field : list) {
+            ++seen[index_of(field)];
+        }
+    };
+    (count(lists), ...);
+    for (const int times : seen) {
+        if (times != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An input read only where it is enabled is enabled by its rig alone: the calculation and the
+// window agree on which rig owns it.
+static_assert([] {
+    for (const InputField& row : all_inputs) {
+        if (row.read_where_enabled && row.enabling != Enabling::ByRig) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 // The row of an input label; nothing for a label that is not an input.
 constexpr const InputField* find_field(std::string_view label) {

@@ -60,24 +60,7 @@ using rows::RAIL_PROGRAM_ROWS;
 using rows::RAIL_ROWS;
 
 // Every input sits in exactly one group.
-static_assert([] {
-    std::array<int, INPUT_COUNT> seen{};
-    for (const Field field : MAGNIFICATION_ROWS) {
-        ++seen[index_of(field)];
-    }
-    for (const Field field : RAIL_ROWS) {
-        ++seen[index_of(field)];
-    }
-    for (const Field field : RAIL_PROGRAM_ROWS) {
-        ++seen[index_of(field)];
-    }
-    for (const int count : seen) {
-        if (count != 1) {
-            return false;
-        }
-    }
-    return true;
-}());
+static_assert(every_input_once(MAGNIFICATION_ROWS, RAIL_ROWS, RAIL_PROGRAM_ROWS));
 
 // "Macro Rail Parameters" and "Rail" rather than "Magnification Parameters".
 constexpr bool in_rail_group(Field id) {

@@ -1,5 +1,6 @@
 #include "form/form_model.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "fields/field_text.h"
@@ -27,6 +28,45 @@ FormState load_presets(FormState form, const std::array<Preset, N>& presets) {
 LensType lens_type_of(const FormState& form) {
     return choice_of<LensType>(form, Field::LensType);
 }
+
+struct PickRule {
+    Field field;
+    PickHandler handler;
+};
+
+// Every drop-down in registry order. The lens's orientation, the depth-of-field model and the
+// sensor's colour run the optics handler as the optics drop-downs do; the rail's axis, the
+// stack's start and the rail's direction change nothing else in the form.
+constexpr std::array PICK_RULES{
+    PickRule{Field::LensType, PickHandler::LensType},
+    PickRule{Field::NA, PickHandler::Optics},
+    PickRule{Field::TubeCloseup, PickHandler::Optics},
+    PickRule{Field::TubeCloseupUse, PickHandler::Optics},
+    PickRule{Field::CameraMount, PickHandler::Optics},
+    PickRule{Field::LensOrientation, PickHandler::Optics},
+    PickRule{Field::DofModel, PickHandler::Optics},
+    PickRule{Field::GcodeDialect, PickHandler::Dialect},
+    PickRule{Field::RailAxis, PickHandler::None},
+    PickRule{Field::SensorColour, PickHandler::Optics},
+    PickRule{Field::StackStart, PickHandler::None},
+    PickRule{Field::RailDirection, PickHandler::None},
+};
+
+// A new drop-down gets its row here before it builds.
+constexpr bool rules_cover_every_drop_down() {
+    std::size_t next = 0;
+    for (const InputField& field : all_inputs) {
+        if (field.kind != FieldKind::DropDown) {
+            continue;
+        }
+        if (next == PICK_RULES.size() || PICK_RULES[next].field != field.id) {
+            return false;
+        }
+        ++next;
+    }
+    return next == PICK_RULES.size();
+}
+static_assert(rules_cover_every_drop_down(), "every drop-down, once, in registry order");
 
 }  // namespace
 
@@ -84,14 +124,10 @@ FormState on_lens_type_change(FormState form) {
 }
 
 FormState on_optics_change(FormState form) {
-    const auto before = finite_required_extension_mm(form);
-    return on_optics_change(std::move(form), before);
-}
-
-FormState on_optics_change(FormState form, std::optional<double> finite_required_before_mm) {
+    const auto finite_before = finite_required_extension_mm(form);
     form = on_mount_change(std::move(form));
     form = maybe_set_raynox_extension_default(std::move(form), false);
-    form = maybe_set_finite_extension_default(std::move(form), finite_required_before_mm, false);
+    form = maybe_set_finite_extension_default(std::move(form), finite_before, false);
     return update_mode_controls(std::move(form));
 }
 
@@ -199,19 +235,33 @@ FormState on_dialect_change(FormState form) {
     return form;
 }
 
+PickHandler pick_handler(Field field) {
+    const auto* rule = std::find_if(PICK_RULES.begin(), PICK_RULES.end(),
+                                    [field](const PickRule& r) { return r.field == field; });
+    return rule == PICK_RULES.end() ? PickHandler::None : rule->handler;
+}
+
 FormState pick(FormState form, Field field, int index) {
-    const auto finite_before = finite_required_extension_mm(form);
     form[field] = {{}, index};
-    switch (field) {
-        case Field::LensType:
+    switch (pick_handler(field)) {
+        case PickHandler::LensType:
             return on_lens_type_change(std::move(form));
-        case Field::GcodeDialect:
+        case PickHandler::Optics:
+            return on_optics_change(std::move(form));
+        case PickHandler::Dialect:
             return on_dialect_change(std::move(form));
-        case Field::RailAxis:
-            return form;
-        default:
-            return on_optics_change(std::move(form), finite_before);
+        case PickHandler::None:
+            break;
     }
+    return form;
+}
+
+std::optional<FormState> commit_typed_choice(FormState form, Field field, std::string text) {
+    const InputValue value = typed_value(field, std::move(text));
+    if (value.index < 0) {
+        return std::nullopt;
+    }
+    return pick(std::move(form), field, value.index);
 }
 
 InputValue typed_value(Field field, std::string text) {

@@ -4,6 +4,7 @@
 // takes a state and returns the next one; the window only copies states in and out.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -51,13 +52,12 @@ Choice choice_of(const FormState& form, Field field) {
 // extension prefill between the objective presets that come before and after it, then the
 // mount register refill, then the control states.
 FormState on_lens_type_change(FormState form);
-// A pick in "Numerical Aperture (NA)", "Raynox Lens", "Raynox Use Mode" or "Camera Mount":
-// the mount register refill (which runs the prefill), the prefill again, the control states.
-// A finite objective's extension then follows a changed register (see
-// maybe_set_finite_extension_default), judged against the form as it enters.
+// A pick in "Numerical Aperture (NA)", "Raynox Lens", "Raynox Use Mode", "Camera Mount" (and
+// the other drop-downs whose PickHandler is Optics): the mount register refill (which runs
+// the prefill), the prefill again, the control states. A finite objective's extension then
+// follows a changed register (see maybe_set_finite_extension_default), judged against the
+// form as it enters: the new choice with the register it had before the refill.
 FormState on_optics_change(FormState form);
-// The same, with the requirement of a finite objective's extension as it was before the pick.
-FormState on_optics_change(FormState form, std::optional<double> finite_required_before_mm);
 // A committed edit of "Mount Register (mm)" or "Objective Image Distance (mm)": a finite
 // objective's extension follows the change, as on a pick. `finite_required_before_mm` is
 // finite_required_extension_mm of the form before the edit.
@@ -100,8 +100,21 @@ double aperture_bound(const FormState& form);
 
 // The start-up call that `_show_main` makes, on the form as built.
 FormState start_up();
-// A person's pick in a drop-down: the new choice, then the drop-down's handler.
+// What a person's pick in a drop-down runs once the drop-down holds the new choice.
+enum class PickHandler : std::uint8_t {
+    None,      // nothing else in the form depends on the choice
+    LensType,  // on_lens_type_change
+    Optics,    // on_optics_change
+    Dialect,   // on_dialect_change
+};
+// The handler of a drop-down's pick, written once per drop-down; None for a text input.
+PickHandler pick_handler(Field field);
+// A person's pick in a drop-down: the new choice, then the drop-down's handler. The window
+// sends every pick here; a pick whose handler is None changes the choice alone.
 FormState pick(FormState form, Field field, int index);
+// A committed text in an editable drop-down (Enter, or the focus leaving it): a text equal to
+// a choice (trimmed) is a pick of that choice; any other text runs nothing.
+std::optional<FormState> commit_typed_choice(FormState form, Field field, std::string text);
 // What a typed text stores: for an editable drop-down, the choice it equals (trimmed), else
 // the text itself.
 InputValue typed_value(Field field, std::string text);

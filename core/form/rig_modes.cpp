@@ -14,34 +14,20 @@ ModeControls mode_controls(LensType lens_type, TubeCloseup tube_closeup,
     const bool finite = is_finite_objective(lens_type);
     const bool infinity = !camera && !finite;
     ModeControls controls{
-        {{
-            {Field::Focal, camera},
-            {Field::FStop, camera},
-            {Field::RailFStop, camera},
-            {Field::NA, !camera},
-            {Field::Tube, infinity},
-            {Field::TubeCloseup, infinity},
-            {Field::TubeCloseupUse, infinity},
-            {Field::CameraMount, !camera},
-            {Field::MountRegister, !camera},
-            {Field::DesignTube, infinity},
-            {Field::FieldNumber, !camera},
-            {Field::CloseUp, camera},
-            {Field::CloseUpSpacing, camera},
-            {Field::LensMaxMagnification, camera},
-            {Field::Teleconverter, camera},
-            {Field::PupilMagnification, camera},
-            {Field::LensOrientation, camera},
-            {Field::DofModel, camera},
-            {Field::ImageDistance, finite},
-            {Field::ParfocalDistance, finite},
-            {Field::Immersion, !camera},
-        }},
+        {},
         camera   ? text::CAPTION_EXTENSION
         : finite ? text::CAPTION_OBJECTIVE_EXTENSION
                  : text::CAPTION_TUBE_CLOSEUP_EXTENSION,
         true,
     };
+    // Every input that belongs to some rigs only, as its row says.
+    std::size_t next = 0;
+    for (const InputField& row : all_inputs) {
+        if (is_rig_enabled(row)) {
+            controls.states[next++] = {row.id, (row.enabled_in & rig_of(lens_type)) != 0};
+        }
+    }
+    // The extension's named exception.
     if (infinity) {
         const bool has_tube_closeup = tube_closeup != TubeCloseup::None;
         switch (tube_closeup_use) {

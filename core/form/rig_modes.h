@@ -71,9 +71,20 @@ struct ControlState {
     bool enabled;
 };
 
+// An input the window enables in some rigs only, by its row's rigs.
+constexpr bool is_rig_enabled(const InputField& row) {
+    return row.enabling == Enabling::ByRig && row.enabled_in != EVERY_RIG;
+}
+inline constexpr std::size_t RIG_ENABLED_COUNT = [] {
+    std::size_t count = 0;
+    for (const InputField& row : all_inputs) {
+        count += is_rig_enabled(row) ? 1 : 0;
+    }
+    return count;
+}();
+
 struct ModeControls {
-    // In the order they are set: the camera-lens inputs, then the objective inputs.
-    std::array<ControlState, 21> states;
+    std::array<ControlState, RIG_ENABLED_COUNT> states;  // in the table's order
     std::string_view extension_caption;
     bool extension_enabled;
 };

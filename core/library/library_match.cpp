@@ -53,7 +53,7 @@ FormState with_objective_pick(FormState form, std::span<const Figure> figures) {
     const bool finite = is_finite_objective(choice_of<LensType>(form, Field::LensType));
     for (const Field field : OBJECTIVE_PICK_FIELDS) {
         const InputField& row = field_of(field);
-        if (row.finite_only && !finite) {
+        if (row.enabled_in == RIG_FINITE && !finite) {
             continue;  // an infinity objective has no image distance of its own
         }
         std::string text(row.initial);

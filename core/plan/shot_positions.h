@@ -59,10 +59,10 @@ std::optional<Rail> rail_from_picometres(std::int64_t step_pm, std::int64_t dof_
 // advice and the chart take, each figure rounded once, as its result row shows it.
 struct StackFigures {
     double m_phys = 0.0;
-    std::optional<double> dof_mm;        // nothing: the rig has no depth of field
-    std::optional<double> obj_scale_mm;  // as read
-    std::optional<double> steps;         // "Recommended Steps": nothing without a count
-    std::optional<std::int64_t> dof_nm;  // the depth of field and the step to the nanometre
+    std::optional<double> dof_mm;           // nothing: the rig has no depth of field
+    std::optional<double> obj_scale_mm;     // as read
+    std::optional<double> steps;            // "Recommended Steps": nothing without a count
+    std::optional<std::int64_t> dof_nm;     // the depth of field and the step to the nanometre
     std::optional<std::int64_t> step_nm;    // (nothing: beyond 64 bits)
     std::optional<std::int64_t> object_nm;  // the object scale to its row's 0.1 μm
     friend bool operator==(const StackFigures&, const StackFigures&) = default;

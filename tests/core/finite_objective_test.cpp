@@ -264,7 +264,7 @@ TEST(Immersion, AdviceSplitsAndJudgesInTheMedium) {
     oil = typed_na(std::move(oil), "1.25");
     const StackingAdvice a = advise(results_of(oil));
     ASSERT_TRUE(a.wave_mm && a.geometric_mm);
-    EXPECT_DOUBLE_EQ(*a.wave_mm, wave_depth_mm(1.25, 1.518, LIGHT_WAVELENGTH_MM));
+    EXPECT_NEAR(*a.wave_mm, 0.000534336, 1e-15);  // 0.00055 x 1.518 / 1.25^2
     EXPECT_NEAR(*a.wave_mm + *a.geometric_mm, 0.001518, 5e-7);
     EXPECT_EQ(a.limit, Limit::Sensor);  // geometric 0.000984 mm against wave 0.000534 mm
     // The resolution and the Airy disc use the NA alone.

@@ -151,6 +151,61 @@ INSTANTIATE_TEST_SUITE_P(
                      {{Extension, "abc"}, {MountRegister, "130"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each drop-down's pick runs its own handler, or none. The fixture holds a register that the
+// optics handler (and the lens type's presets) would refill for "Nikon F": a pick that runs
+// neither keeps it, and one that runs nothing changes the choice alone.
+TEST(FormModel, EachDropDownsPickRunsItsHandlerOrNothing) {
+    struct Case {
+        Field field;
+        int index;  // the choice picked
+        const char* register_after;
+        bool choice_alone;
+    };
+    const Case cases[] = {
+        {LensType, index_of(ocravel::LensType::Objective), "46.5", false},
+        {NA, 2, "46.5", false},
+        {TubeCloseup, index_of(TubeCloseup::Dcr250), "46.5", false},
+        {TubeCloseupUse, index_of(TubeCloseupUse::Auto), "46.5", false},
+        {CameraMount, index_of(CameraMount::NikonF), "46.5", false},
+        {LensOrientation, index_of(LensOrientation::Reversed), "46.5", false},
+        {DofModel, index_of(DofModel::WaveAndGeometric), "46.5", false},
+        {GcodeDialect, index_of(GcodeDialect::Marlin), "40", false},
+        {RailAxis, index_of(RailAxis::X), "40", true},
+        {SensorColour, index_of(SensorColour::Monochrome), "46.5", false},
+        {StackStart, index_of(StackStart::Centred), "40", true},
+        {RailDirection, index_of(RailDirection::Backward), "40", true},
+    };
+    std::size_t drop_downs = 0;
+    for (const auto& field : all_inputs) {
+        drop_downs += field.kind == FieldKind::DropDown ? 1 : 0;
+    }
+    EXPECT_EQ(std::size(cases), drop_downs);  // a new drop-down gets its case here
+    const FormState form = type_text(start_up(), MountRegister, "40");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(field_of(c.field).label);
+        const FormState picked = pick(form, c.field, c.index);
+        EXPECT_EQ(picked[c.field].index, c.index);
+        EXPECT_EQ(input_text(picked, MountRegister), c.register_after);
+        if (c.choice_alone) {
+            FormState alone = form;
+            alone[c.field] = {{}, c.index};
+            EXPECT_EQ(picked, alone);
+        }
+    }
+}
+
+// The NA box's typed commit: a text equal to a choice is a pick of it, anything else runs
+// nothing.
+TEST(FormModel, TypedChoiceCommitPicksOnlyAChoice) {
+    const FormState form = type_text(start_up(), MountRegister, "40");
+    const auto chosen = commit_typed_choice(type_text(form, NA, " 0.40 "), NA, " 0.40 ");
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ((*chosen)[NA], (InputValue{"", 2}));
+    EXPECT_EQ(input_text(*chosen, MountRegister), "46.5");  // the optics handler ran
+    EXPECT_EQ(commit_typed_choice(type_text(form, NA, "0.3"), NA, "0.3"), std::nullopt);
+    EXPECT_EQ(commit_typed_choice(type_text(form, NA, ""), NA, ""), std::nullopt);
+}
+
 // A "Lens Type" pick describes the rig it names: what belonged to the rig before is set
 // back, while the sensor, the stack and the rail stay as typed.
 TEST(FormModel, LensTypePickResetsTheRigAndKeepsTheSensorStackAndRail) {

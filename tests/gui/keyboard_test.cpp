@@ -8,10 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "chart/chart_text.h"
 #include "fields/field_tables.h"
 #include "gui_support.h"
-#include "plan/step_plan.h"
 
 namespace ocravel::testing {
 namespace {
@@ -134,60 +132,163 @@ TEST_F(KeyboardTest, CtrlOLoadsTheChosenProfile) {
     EXPECT_EQ(script->boxes[0].title, "Loaded");
 }
 
-TEST_F(KeyboardTest, TabWalksTheInputsThenTheButtonsAndTheAdviceAndSkipsTheResults) {
-    // The inputs top to bottom as they stand on screen, the library drop-downs among them.
-    std::vector<QWidget*> expected;
-    const auto named = [&](const QString& name) -> QWidget* {
-        for (auto* box : window->findChildren<QComboBox*>()) {
-            if (box->accessibleName() == name) {
-                return box;
-            }
-        }
-        return nullptr;
+// What Tab reaches after the rig's inputs, whatever the rig: the rail group, the buttons and
+// the advice (its pane may hold more than it shows).
+const std::vector<std::string> AFTER_THE_RIG{
+    "Rail Increment (\u03bcm)",
+    "Backlash (mm)",
+    "Rail Speed (mm/s)",
+    "Settle Time (s)",
+    "Exposure Time (s)",
+    "Shot Interval (s)",
+    "G-code Dialect",
+    "Rail Axis",
+    "Shutter On G-code",
+    "Shutter Off G-code",
+    "Subject Width (mm)",
+    "Subject Height (mm)",
+    "Tile Overlap (%)",
+    "Stack Start",
+    "Rail Direction",
+    "Load Profile",
+    "Recent Profiles",
+    "Save Profile",
+    "Calculate",
+    "Save Results",
+    "Save Step Plan",
+    "Save G-code\u2026",
+    "Chart",
+    "advice",
+};
+
+struct TabCase {
+    const char* name;
+    const char* lens_type;
+    std::vector<std::string> rig;  // the inputs as they stand on screen, the disabled left out
+};
+
+class TabOrder : public KeyboardTest, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabOrder, WalksTheInputsThenTheButtonsAndTheAdviceAndSkipsTheResults) {
+    pick(label::LENS_TYPE, QString::fromUtf8(GetParam().lens_type));
+    std::vector<std::string> expected = GetParam().rig;
+    expected.insert(expected.end(), AFTER_THE_RIG.begin(), AFTER_THE_RIG.end());
+    const auto name_of = [](const QWidget* widget) {
+        return (widget->accessibleName().isEmpty() ? widget->objectName()
+                                                   : widget->accessibleName())
+            .toStdString();
     };
-    for (const auto rows :
-         {std::span<const Field>(MAGNIFICATION_ROWS), std::span<const Field>(RAIL_ROWS),
-          std::span<const Field>(RAIL_PROGRAM_ROWS)}) {
-        for (const Field field : rows) {
-            QWidget* picker = field == Field::Magnification ? named("Objective")
-                              : field == Field::SensorW     ? named("Camera Body")
-                                                            : nullptr;
-            if (picker && picker->isEnabled()) {
-                expected.push_back(picker);
-                // Its "My…" button, the user's own rows, follows it.
-                expected.push_back(window->findChild<QWidget*>(
-                    field == Field::Magnification ? QStringLiteral("My Objectives")
-                                                  : QStringLiteral("My Camera Bodies")));
-            }
-            QWidget* widget = *window->widgets.find(field_of(field).label);
-            if (widget->isEnabled()) {
-                expected.push_back(widget);
-            }
-        }
-    }
-    for (const auto name :
-         {text::LOAD_PROFILE, std::string_view("Recent Profiles"), text::SAVE_PROFILE,
-          text::CALCULATE, text::SAVE_RESULTS, PLAN_BUTTON, GCODE_BUTTON, chart_text::BUTTON}) {
-        auto* found = window->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
-        ASSERT_NE(found, nullptr) << name;
-        expected.push_back(found);
-    }
-    // The advice last: its pane may hold more than it shows.
-    expected.push_back(window->findChild<QWidget*>(QStringLiteral("advice")));
-    expected.front()->setFocus();
-    std::vector<QWidget*> walked{QApplication::focusWidget()};
-    for (std::size_t i = 1; i < expected.size() + 1; ++i) {
+    QWidget* first = input(label::LENS_TYPE);
+    first->setFocus();
+    std::vector<std::string> walked{name_of(QApplication::focusWidget())};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked.push_back(QApplication::focusWidget());
+        walked.push_back(name_of(QApplication::focusWidget()));
     }
-    // After the advice Tab comes round to the first input: no result takes a Tab stop.
-    EXPECT_EQ(walked.back(), expected.front());
-    walked.pop_back();
     EXPECT_EQ(walked, expected);
+    // After the advice Tab comes round to the first input: no result takes a Tab stop.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
     for (const auto& [name, value] : window->result_vars) {
         EXPECT_EQ(value->focusPolicy(), Qt::ClickFocus) << name;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rigs, TabOrder,
+    ::testing::Values(TabCase{"infinity_objective",
+                              "Microscope Objective (Infinity)",
+                              {"Lens Type",
+                               "Target Field Width (mm)",
+                               "Objective",
+                               "My Objectives",
+                               "Object Magnification (i.e. 10:1)",
+                               "Bellows/Ext to Raynox (mm)",
+                               "Numerical Aperture (NA)",
+                               "Immersion Index (n)",
+                               "Wavelength (nm)",
+                               "Design Tube Lens (mm)",
+                               "Field Number (mm)",
+                               "Tube Lens Focal Length (mm)",
+                               "Raynox Lens",
+                               "Raynox Use Mode",
+                               "Camera Mount",
+                               "Mount Register (mm)",
+                               "Camera Body",
+                               "My Camera Bodies",
+                               "Sensor Width (mm)",
+                               "Sensor Height (mm)",
+                               "Crop Factor",
+                               "Pixel Size (\u03bcm)",
+                               "CoC Factor (\u00d7 pixel) (optional)",
+                               "Resolution Width (px)",
+                               "Resolution Height (px)",
+                               "Sensor Colour",
+                               "Working Distance (mm)",
+                               "Step Overlap (%)",
+                               "Object Scale (mm)"}},
+                      // No objective to pick: the library drop-down is off, its "My…" button too.
+                      TabCase{"camera_lens",
+                              "Camera Lens",
+                              {"Lens Type",
+                               "Target Field Width (mm)",
+                               "Object Magnification (i.e. 10:1)",
+                               "Focal Length (mm)",
+                               "Lens Max Magnification",
+                               "Extension Distance (mm)",
+                               "F-stop",
+                               "Close-up Lens (dpt)",
+                               "Close-up Lens Spacing (mm)",
+                               "Teleconverter (\u00d7)",
+                               "Pupil Magnification",
+                               "Lens Orientation",
+                               "Depth of Field Model",
+                               "Wavelength (nm)",
+                               "Camera Body",
+                               "My Camera Bodies",
+                               "Sensor Width (mm)",
+                               "Sensor Height (mm)",
+                               "Crop Factor",
+                               "Pixel Size (\u03bcm)",
+                               "CoC Factor (\u00d7 pixel) (optional)",
+                               "Resolution Width (px)",
+                               "Resolution Height (px)",
+                               "Sensor Colour",
+                               "Working Distance (mm)",
+                               "Step Overlap (%)",
+                               "Rail F-stop",
+                               "Object Scale (mm)"}},
+                      // The library holds no finite objective: its drop-down is off, while "My…"
+                      // keeps the person's own.
+                      TabCase{"finite_objective",
+                              "Microscope Objective (Finite)",
+                              {"Lens Type",
+                               "Target Field Width (mm)",
+                               "My Objectives",
+                               "Object Magnification (i.e. 10:1)",
+                               "Bellows/Ext to Objective (mm)",
+                               "Numerical Aperture (NA)",
+                               "Immersion Index (n)",
+                               "Wavelength (nm)",
+                               "Field Number (mm)",
+                               "Objective Image Distance (mm)",
+                               "Parfocal Distance (mm)",
+                               "Camera Mount",
+                               "Mount Register (mm)",
+                               "Camera Body",
+                               "My Camera Bodies",
+                               "Sensor Width (mm)",
+                               "Sensor Height (mm)",
+                               "Crop Factor",
+                               "Pixel Size (\u03bcm)",
+                               "CoC Factor (\u00d7 pixel) (optional)",
+                               "Resolution Width (px)",
+                               "Resolution Height (px)",
+                               "Sensor Colour",
+                               "Working Distance (mm)",
+                               "Step Overlap (%)",
+                               "Object Scale (mm)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ocravel::testing

@@ -209,6 +209,60 @@ TEST_F(RigModesTest, CustomMountKeepsTheRegisterAndEmptyUses46_5) {
     EXPECT_EQ(text(label::EXTENSION), "105.00");
 }
 
+// Every drop-down a person can reach at start-up, picked in the window: the lens type, the
+// optics and the sensor's colour snap a nearby extension back to 161.83; the rail's
+// drop-downs leave it alone.
+TEST_F(RigModesTest, EachDropDownsPickRunsItsHandlerOrNothing) {
+    struct Case {
+        std::string_view label;
+        const char* choice;
+        const char* extension_after;
+    };
+    const Case cases[] = {
+        {label::LENS_TYPE, "Microscope Objective (Infinity)", "161.83"},
+        {label::NA, "0.40", "161.83"},
+        {label::TUBE_CLOSEUP, "DCR-150", "161.83"},
+        {label::TUBE_CLOSEUP_USE, "As Tube Lens", "161.83"},
+        {label::CAMERA_MOUNT, "Nikon F", "161.83"},
+        {label::SENSOR_COLOUR, "Monochrome", "161.83"},
+        {label::GCODE_DIALECT, "Marlin", "161.6"},
+        {label::RAIL_AXIS, "X", "161.6"},
+        {label::STACK_START, "Centred", "161.6"},
+        {label::RAIL_DIRECTION, "Backward", "161.6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        type(label::EXTENSION, "161.6");
+        pick(c.label, c.choice);
+        EXPECT_EQ(text(c.label), c.choice);
+        EXPECT_EQ(text(label::EXTENSION), c.extension_after);
+    }
+    EXPECT_EQ(text(label::SHUTTER_ON), "M240");  // the dialect's own handler ran
+}
+
+// The steps the handlers run, each on its own on the window.
+TEST_F(RigModesTest, TheStepsRunOnTheirOwn) {
+    type(label::EXTENSION, "");
+    window->_maybe_set_raynox_extension_default();
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+    type(label::EXTENSION, "150");
+    window->_maybe_set_raynox_extension_default(true);
+    EXPECT_EQ(text(label::EXTENSION), "161.83");
+
+    combo(label::CAMERA_MOUNT)->setCurrentIndex(2);  // "Sony E", with no selection event
+    window->_on_mount_change();
+    EXPECT_EQ(text(label::MOUNT_REGISTER), "18.0");
+    EXPECT_FALSE(enabled(label::MOUNT_REGISTER));
+    EXPECT_EQ(text(label::EXTENSION), "161.83");  // far from 190.33: kept
+
+    combo(label::LENS_TYPE)->setCurrentIndex(0);  // "Camera Lens": the states alone follow
+    window->_update_mode_controls();
+    EXPECT_TRUE(enabled(label::FOCAL));
+    EXPECT_FALSE(enabled(label::NA));
+    EXPECT_EQ(caption_of(*window, label::EXTENSION), "Extension Distance (mm):");
+    EXPECT_EQ(text(label::MAGNIFICATION), "10");  // no presets
+}
+
 TEST_F(RigModesTest, ProgrammaticChangesRaiseNoSelectionEvents) {
     pick(label::LENS_TYPE, "Camera Lens");
     type(label::FOCAL, "100");
