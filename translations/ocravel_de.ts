@@ -709,7 +709,7 @@
         </message>
         <message>
             <source>your setting</source>
-            <translation>Ihre Einstellung</translation>
+            <translation>Ihrer Einstellung</translation>
         </message>
         <message>
             <source>Airy disc at %1 %2: %3 px</source>

@@ -28,10 +28,12 @@
 #include <QTest>
 #include <cstdio>
 
+#include "chart/chart_text.h"
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
 #include "language.h"
 #include "magnification_calculator.h"
+#include "qt_text.h"
 #include "result_label.h"
 #include "tests/support/offscreen.h"
 
@@ -72,7 +74,8 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
 
 bool save_chart(const QDir& dir, const QString& name) {
     QApplication::processEvents();
-    QWidget* chart = ocravel::testing::shown_window_titled(QStringLiteral("Ocravel Chart"));
+    QWidget* chart = ocravel::testing::shown_window_titled(
+        ocravel::shown(ocravel::chart_text::WINDOW_TITLE));  // in the language shown
     if (chart == nullptr) {
         std::fprintf(stderr, "%s: no one chart window is shown\n", qPrintable(name));
         return false;
