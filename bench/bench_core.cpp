@@ -15,7 +15,9 @@
 #include "fields/field_text.h"
 #include "plan/rail_program.h"
 #include "profile/profile_json.h"
+#include "rig/rig_search.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/sample_gear.h"
 
 namespace {
 
@@ -176,5 +178,27 @@ void BM_GcodeReferenceLoop(benchmark::State& state) {
 BENCHMARK(BM_GcodeReferenceLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// "Find a Rig" over the gear it must stay fast for (10 camera lenses, 6 tubes, 4 close-up
+// lenses, 2 teleconverters, 10 objectives of one's own and 4 tube lenses, with the library's
+// objectives), for a 6 mm field within 10 %: every rig tried, each listed one calculated
+// whole. Beside it, BM_ComputeStartup is one Calculate.
+void BM_FindRigLargeGear(benchmark::State& state) {
+    const ocravel::Gear gear = ocravel::fixtures::large_gear();
+    const ocravel::FormState form = ocravel::type_text(ocravel::fixtures::startup_form(),
+                                                       ocravel::Field::TargetFieldWidth, "6");
+    std::size_t tried = 0;
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        auto found = ocravel::find_rigs(form, gear);
+        const auto& search = std::get<ocravel::RigSearch>(found);
+        tried = search.tried;
+        listed = search.rows.size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["tried"] = static_cast<double>(tried);
+    state.counters["listed"] = static_cast<double>(listed);
+}
+BENCHMARK(BM_FindRigLargeGear)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@
 #include "fields/field_text.h"
 #include "form/form_model.h"
 #include "plan/step_plan.h"
+#include "tables/bench_tables.h"
 
 namespace {
 
@@ -70,6 +71,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (ocravel::advise(results).failure) {
         std::abort();  // compute fails on any advice figure that is not finite
+    }
+    // The bench tables of the same form: every cell a finite figure or empty, or a failure
+    // that says why (a cell can overflow where the rig's own figures do not).
+    const auto tables = ocravel::bench_tables(form);
+    if (const auto* failure = std::get_if<ocravel::CalcFailure>(&tables)) {
+        if (failure->message.empty()) {
+            std::abort();
+        }
+    } else {
+        const auto& t = std::get<ocravel::BenchTables>(tables);
+        for (const auto view : {ocravel::TableView::DepthOfField, ocravel::TableView::Step,
+                                ocravel::TableView::Exposures}) {
+            const std::string csv =
+                ocravel::camera_table_csv(t.camera, view, ocravel::LineEnding::Lf);
+            if (csv.find("inf") != std::string::npos || csv.find("nan") != std::string::npos) {
+                std::abort();
+            }
+        }
+        const std::string csv = ocravel::objective_table_csv(t.objectives, ocravel::LineEnding::Lf);
+        if (csv.find("inf") != std::string::npos || csv.find("nan") != std::string::npos) {
+            std::abort();
+        }
     }
     // Short stacks only: a hundred thousand shots would make every run slow.
     const bool short_stack = results.rec_steps && *results.rec_steps < 500.0 &&

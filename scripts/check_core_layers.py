@@ -23,7 +23,9 @@ LAYERS = [
     ("library", ["fields", "form", "calc"]),
     ("report", ["fields", "form", "calc"]),
     ("chart", ["fields", "calc", "plan"]),
-    ("cli", ["fields", "form", "calc", "profile", "report", "plan"]),
+    ("tables", ["fields", "form", "calc", "library"]),
+    ("rig", ["fields", "optics", "form", "calc", "library", "profile"]),
+    ("cli", ["fields", "form", "calc", "profile", "report", "plan", "tables", "rig"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

@@ -10,7 +10,7 @@ import sys
 
 EXPECTED = {
     "ocravel.exe", "ocravel-cli.exe",
-    "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+    "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "Qt6PrintSupport.dll",
     "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll", "imageformats/qico.dll",
     "_internal/.assets/splash.png", "_internal/.assets/talvo_tools_icon_g.ico",
     "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",

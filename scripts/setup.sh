@@ -6,7 +6,7 @@ set -euo pipefail
 want=(g++ cmake ninja-build pkgconf qt6-base-dev nlohmann-json3-dev libcli11-dev libgtest-dev
       fontconfig fonts-dejavu-core qt6-l10n-tools qt6-translations-l10n)
 case "${1:-}" in
-    test) want+=(xvfb xauth x11-utils imagemagick nodejs python3 locales) ;;
+    test) want+=(xvfb xauth x11-utils imagemagick nodejs poppler-utils python3 locales) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     lint) want+=(git python3 clang-tidy clang-format) ;;
     package) want+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils imagemagick) ;;

@@ -14,15 +14,17 @@ cache=${OCRAVEL_QT_CACHE:-/var/cache/ocravel/qt6-mingw64}
 prefix=$cache/prefix
 toolchain=$root/cmake/mingw-w64-x86_64-dynamic.cmake
 
-# Only what the program and its tests use. OpenGL goes at its input, so dynamic GL goes too;
-# DirectWrite 3's font database is compiled only with Direct2D. Debian's source drops the
-# wintab folder, hence no tablet events.
+# Only what the program and its tests use (print support for the tables' Print and PDF). OpenGL goes at its input, so dynamic GL goes too;
+# DirectWrite 3's font database is compiled only with Direct2D, and so is the DirectWrite font
+# engine, which print support's Windows engine calls whenever DirectWrite is on: DirectWrite
+# goes too (it brought nothing without Direct2D). Debian's source drops the wintab folder, hence
+# no tablet events.
 flags=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$(gcc -print-multiarch)/cmake
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-    -DINPUT_opengl=no -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
-    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF
+    -DINPUT_opengl=no -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
+    -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=ON
     -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_testlib=ON -DFEATURE_gui=ON -DFEATURE_widgets=ON
     -DFEATURE_style_windowsvista=ON -DFEATURE_ico=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF

@@ -47,7 +47,7 @@ deploy=$build/deploy/ocravel
 rm -rf "$build/deploy"
 mkdir -p "$deploy/platforms" "$deploy/styles" "$deploy/imageformats" "$deploy/_internal/.assets"
 cp "$build/ocravel.exe" "$build/ocravel-cli.exe" "$qt/bin/Qt6Core.dll" "$qt/bin/Qt6Gui.dll" \
-    "$qt/bin/Qt6Widgets.dll" "$deploy/"
+    "$qt/bin/Qt6Widgets.dll" "$qt/bin/Qt6PrintSupport.dll" "$deploy/"
 cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
 cp "$qt/plugins/imageformats/qico.dll" "$deploy/imageformats/"

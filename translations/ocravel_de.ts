@@ -4,6 +4,10 @@
     <context>
         <name>Ocravel</name>
         <message>
+            <source>Effective aperture: needs an F-stop above 0.</source>
+            <translation>Effektive Blende: braucht eine Blende über 0.</translation>
+        </message>
+        <message>
             <source>Effective aperture: needs a numerical aperture.</source>
             <translation>Effektive Blende: braucht eine numerische Apertur.</translation>
         </message>
@@ -74,10 +78,6 @@
         <message>
             <source>Effective aperture</source>
             <translation>Effektive Blende</translation>
-        </message>
-        <message>
-            <source>Effective aperture: needs an F-stop above 0.</source>
-            <translation>Effektive Blende: braucht eine Blende über 0.</translation>
         </message>
         <message>
             <source>Press Calculate for advice on aperture, diffraction and exposures.</source>
@@ -1184,6 +1184,10 @@
             <translation>Ziel-Bildfeldbreite (mm)</translation>
         </message>
         <message>
+            <source>Target Tolerance (%)</source>
+            <translation>Ziel-Toleranz (%)</translation>
+        </message>
+        <message>
             <source>Close-up Lens Spacing (mm)</source>
             <translation>Abstand der Nahlinse (mm)</translation>
         </message>
@@ -1356,6 +1360,10 @@
             <translation>Optional: wie breit ein Bildfeld das Motiv braucht, in mm (ein 6-mm-Käfer mit Rand: 8). Die Hinweise nennen den Abbildungsmaßstab, den dieser Sensor dafür braucht (Sensorbreite ÷ dieser Wert), und die eine Änderung des Aufbaus, die ihn erreicht: der Auszug, die Nahlinse, die Tubuslinse oder das Balgengerät. Es ändert keine Ergebniszeile.</translation>
         </message>
         <message>
+            <source>How far, in per cent, a rig's field width may be from the target's for "Find a Rig…" to list it (empty: 10). The target is the target field width, else the field of the form's rig. Calculate does not use it: it changes no result row.</source>
+            <translation>Wie weit, in Prozent, die Bildfeldbreite eines Aufbaus vom Ziel abweichen darf, damit „Aufbau finden…“ ihn auflistet (leer: 10). Das Ziel ist die Ziel-Bildfeldbreite, sonst das Bildfeld des Aufbaus im Formular. Berechnen verwendet sie nicht: sie ändert keine Ergebniszeile.</translation>
+        </message>
+        <message>
             <source>Optional: how far in front of the camera lens the close-up lens sits, in mm. Empty or 0: in contact. As two thin lenses the magnification is m + (f × (1 + m) − m × spacing) × dpt ÷ 1000, m the lens's own: the spacing costs magnification except at infinity focus.</source>
             <translation>Optional: wie weit vor dem Kameraobjektiv die Nahlinse sitzt, in mm. Leer oder 0: anliegend. Als zwei dünne Linsen ist der Abbildungsmaßstab m + (f × (1 + m) − m × Abstand) × dpt ÷ 1000, m der des Objektivs allein: der Abstand kostet Abbildungsmaßstab, außer bei Fokus auf unendlich.</translation>
         </message>
@@ -1384,12 +1392,12 @@
             <translation>Der Abstand in mm vom Kamerabajonett bis zur Anlagefläche des endlichen Objektivs. Mit dem Auflagemaß legt er den Sensor hinter das Objektiv: jeder Millimeter über die Bildweite hinaus fügt dem Abbildungsmaßstab 1 ÷ die Brennweite des Objektivs hinzu.</translation>
         </message>
         <message>
-            <source>The Raynox is the tube lens when "Tube Lens Focal Length (mm)" is empty or 200; otherwise it is a relay.</source>
-            <translation>Die Raynox ist die Tubuslinse, wenn „Brennweite der Tubuslinse (mm)“ leer oder 200 ist; sonst ist sie ein Relais.</translation>
-        </message>
-        <message>
             <source>The magnification the lens states, as a ratio: 10 for a 10× objective or 10:1, 1 for a 1:1 macro lens, 0 for a camera lens focused at infinity. It scales the field of view, the object pixel and the depth of field.</source>
             <translation>Der angegebene Abbildungsmaßstab des Objektivs als Verhältnis: 10 für ein 10×-Objektiv oder 10:1, 1 für ein 1:1-Makroobjektiv, 0 für ein auf unendlich fokussiertes Kameraobjektiv. Er skaliert Bildfeld, Objektpixel und Schärfentiefe.</translation>
+        </message>
+        <message>
+            <source>The Raynox is the tube lens when "Tube Lens Focal Length (mm)" is empty or 200; otherwise it is a relay.</source>
+            <translation>Die Raynox ist die Tubuslinse, wenn „Brennweite der Tubuslinse (mm)“ leer oder 200 ist; sonst ist sie ein Relais.</translation>
         </message>
         <message>
             <source>The Raynox forms the image: its focal length takes the place of the tube lens and sets the magnification.</source>
@@ -1444,6 +1452,10 @@
             <translation>Die Bildfeldbreite in μm: die Breite in mm × 1000.</translation>
         </message>
         <message>
+            <source>The camera lens's focal length in mm (macro lenses are typically 50 to 200 mm). With an extension it sets the magnification gained: extension ÷ focal length; as a thin lens it gives the advice's distances and range.</source>
+            <translation>Die Brennweite des Kameraobjektivs in mm (Makroobjektive meist 50 bis 200 mm). Mit Auszug bestimmt sie den gewonnenen Abbildungsmaßstab: Auszug ÷ Brennweite; als dünne Linse liefert sie die Abstände und den Bereich in den Hinweisen.</translation>
+        </message>
+        <message>
             <source>The field of view's height in μm: the height in mm × 1000.</source>
             <translation>Die Bildfeldhöhe in μm: die Höhe in mm × 1000.</translation>
         </message>
@@ -1454,10 +1466,6 @@
         <message>
             <source>Resolution Height (px) as typed: the pixels down the field.</source>
             <translation>Auflösung Höhe (px) wie eingegeben: die Pixel das Bildfeld hinab.</translation>
-        </message>
-        <message>
-            <source>The camera lens's focal length in mm (macro lenses are typically 50 to 200 mm). With an extension it sets the magnification gained: extension ÷ focal length; as a thin lens it gives the advice's distances and range.</source>
-            <translation>Die Brennweite des Kameraobjektivs in mm (Makroobjektive meist 50 bis 200 mm). Mit Auszug bestimmt sie den gewonnenen Abbildungsmaßstab: Auszug ÷ Brennweite; als dünne Linse liefert sie die Abstände und den Bereich in den Hinweisen.</translation>
         </message>
         <message>
             <source>The pixel size ÷ the physical magnification: how much of the subject one pixel sees.</source>
@@ -1752,10 +1760,6 @@
             <translation>G-Code speichern…</translation>
         </message>
         <message>
-            <source>"%1" of "%2" is not a text</source>
-            <translation>„%1“ von „%2“ ist kein Text</translation>
-        </message>
-        <message>
             <source>not JSON</source>
             <translation>kein JSON</translation>
         </message>
@@ -1770,6 +1774,50 @@
         <message>
             <source>an entry of "%1" has no name</source>
             <translation>ein Eintrag von „%1“ hat keinen Namen</translation>
+        </message>
+        <message>
+            <source>"%1" of "%2" is not a text</source>
+            <translation>„%1“ von „%2“ ist kein Text</translation>
+        </message>
+        <message>
+            <source>Objectives</source>
+            <translation>Objektive</translation>
+        </message>
+        <message>
+            <source>Camera Bodies</source>
+            <translation>Kameras</translation>
+        </message>
+        <message>
+            <source>Camera Lenses</source>
+            <translation>Kameraobjektive</translation>
+        </message>
+        <message>
+            <source>Extension Tubes</source>
+            <translation>Zwischenringe</translation>
+        </message>
+        <message>
+            <source>Bellows</source>
+            <translation>Balgengeräte</translation>
+        </message>
+        <message>
+            <source>Close-up Lenses</source>
+            <translation>Nahlinsen</translation>
+        </message>
+        <message>
+            <source>Teleconverters</source>
+            <translation>Telekonverter</translation>
+        </message>
+        <message>
+            <source>Tube Lenses</source>
+            <translation>Tubuslinsen</translation>
+        </message>
+        <message>
+            <source>Bellows Minimum (mm)</source>
+            <translation>Balgen kürzester Auszug (mm)</translation>
+        </message>
+        <message>
+            <source>Bellows Maximum (mm)</source>
+            <translation>Balgen längster Auszug (mm)</translation>
         </message>
         <message>
             <source>line %1, column %2</source>
@@ -1892,6 +1940,58 @@
             <translation>ein Objekt</translation>
         </message>
         <message>
+            <source>%1 (no tube length)</source>
+            <translation>%1 (keine Ringlänge)</translation>
+        </message>
+        <message>
+            <source>%1 (more than 16 tubes)</source>
+            <translation>%1 (mehr als 16 Ringe)</translation>
+        </message>
+        <message>
+            <source>%1 (no minimum and maximum from shortest to longest)</source>
+            <translation>%1 (kein kürzester und längster Auszug in dieser Reihenfolge)</translation>
+        </message>
+        <message>
+            <source>%1 (no dioptres above 0)</source>
+            <translation>%1 (keine Dioptrien über 0)</translation>
+        </message>
+        <message>
+            <source>%1 (no factor above 0)</source>
+            <translation>%1 (kein Faktor über 0)</translation>
+        </message>
+        <message>
+            <source>%1 (no focal length)</source>
+            <translation>%1 (keine Brennweite)</translation>
+        </message>
+        <message>
+            <source>%1 (no magnification)</source>
+            <translation>%1 (kein Abbildungsmaßstab)</translation>
+        </message>
+        <message>
+            <source>%1: a rig is found by its field, and the field needs a sensor width above 0</source>
+            <translation>%1: ein Aufbau wird über sein Bildfeld gefunden, und das Bildfeld braucht eine Sensorbreite über 0</translation>
+        </message>
+        <message>
+            <source>no target: the form gives no %1, and its own rig cannot be calculated (%2)</source>
+            <translation>kein Ziel: das Formular nennt keine %1, und sein eigener Aufbau lässt sich nicht berechnen (%2)</translation>
+        </message>
+        <message>
+            <source>no target: the form gives no %1, and its own rig has no magnification above 0</source>
+            <translation>kein Ziel: das Formular nennt keine %1, und sein eigener Aufbau hat keinen Abbildungsmaßstab über 0</translation>
+        </message>
+        <message>
+            <source>Find a Rig…</source>
+            <translation>Aufbau finden…</translation>
+        </message>
+        <message>
+            <source>My Gear…</source>
+            <translation>Meine Ausrüstung…</translation>
+        </message>
+        <message>
+            <source>Tables…</source>
+            <translation>Tabellen…</translation>
+        </message>
+        <message>
             <source>Save Error</source>
             <translation>Fehler beim Speichern</translation>
         </message>
@@ -1906,6 +2006,98 @@
         <message>
             <source>Saved</source>
             <translation>Gespeichert</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by:</source>
+            <translation>&amp;Sortieren nach:</translation>
+        </message>
+        <message>
+            <source>&amp;Use</source>
+            <translation>&amp;Übernehmen</translation>
+        </message>
+        <message>
+            <source>My &amp;Gear…</source>
+            <translation>Meine &amp;Ausrüstung…</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Target: a field %1 mm wide, within %2 %. Tried %3 rigs; </source>
+            <translation>Ziel: ein Bildfeld von %1 mm Breite, auf %2 % genau. %3 Aufbauten geprüft; </translation>
+        </message>
+        <message>
+            <source>none reaches the target.</source>
+            <translation>keiner erreicht das Ziel.</translation>
+        </message>
+        <message>
+            <source>%1 listed.</source>
+            <translation>%1 aufgelistet.</translation>
+        </message>
+        <message>
+            <source>Passed over: %1.</source>
+            <translation>Übergangen: %1.</translation>
+        </message>
+        <message>
+            <source>Resolution: Rayleigh, 0.61 λ / NA on the subject. Depth of field: λ n / NA² + n c / (M NA) for objectives; %1 for camera lenses. Distance: the objective's working distance, or the subject's in front of the camera lens. Light loss: camera lenses, from the lens's f-number to the effective aperture.</source>
+            <translation>Auflösung: Rayleigh, 0.61 λ / NA am Motiv. Schärfentiefe: λ n / NA² + n c / (M NA) für Mikroskopobjektive; %1 für Kameraobjektive. Abstand: der Arbeitsabstand des Objektivs oder der Motivabstand vor dem Kameraobjektiv. Lichtverlust: Kameraobjektive, von der Blendenzahl des Objektivs zur effektiven Blende.</translation>
+        </message>
+        <message>
+            <source>geometric, 2 c Nₑ / M²</source>
+            <translation>geometrisch, 2 c Nₑ / M²</translation>
+        </message>
+        <message>
+            <source>wave + geometric</source>
+            <translation>Wellenoptik + geometrisch</translation>
+        </message>
+        <message>
+            <source>No rig can be looked for: %1</source>
+            <translation>Es lässt sich kein Aufbau suchen: %1</translation>
+        </message>
+        <message>
+            <source>Ocravel – Find a Rig</source>
+            <translation>Ocravel – Aufbau finden</translation>
+        </message>
+        <message>
+            <source>Rig</source>
+            <translation>Aufbau</translation>
+        </message>
+        <message>
+            <source>Magnification</source>
+            <translation>Abbildungsmaßstab</translation>
+        </message>
+        <message>
+            <source>Field Width (mm)</source>
+            <translation>Bildfeldbreite (mm)</translation>
+        </message>
+        <message>
+            <source>Effective Aperture</source>
+            <translation>Effektive Blende</translation>
+        </message>
+        <message>
+            <source>Resolution (μm)</source>
+            <translation>Auflösung (μm)</translation>
+        </message>
+        <message>
+            <source>Step (mm)</source>
+            <translation>Schrittweite (mm)</translation>
+        </message>
+        <message>
+            <source>Exposures</source>
+            <translation>Aufnahmen</translation>
+        </message>
+        <message>
+            <source>Distance (mm)</source>
+            <translation>Abstand (mm)</translation>
+        </message>
+        <message>
+            <source>Light Loss (stops)</source>
+            <translation>Lichtverlust (Blendenstufen)</translation>
+        </message>
+        <message>
+            <source>Rigs</source>
+            <translation>Aufbauten</translation>
         </message>
         <message>
             <source>Your gear file %1 could not be read (%2). It was kept as %3; your own objectives and bodies start empty.</source>
@@ -1926,6 +2118,58 @@
         <message>
             <source>it would be %1 bytes, more than a gear file holds (%2); the file is kept as it was</source>
             <translation>es wären %1 Bytes, mehr als eine Ausrüstungsdatei fasst (%2); die Datei bleibt, wie sie war</translation>
+        </message>
+        <message>
+            <source>Every row needs a name.</source>
+            <translation>Jede Zeile braucht einen Namen.</translation>
+        </message>
+        <message>
+            <source>A name has at most %1 characters.</source>
+            <translation>Ein Name hat höchstens %1 Zeichen.</translation>
+        </message>
+        <message>
+            <source>Two rows of %1 are named “%2”; each needs a name of its own.</source>
+            <translation>Zwei Zeilen von %1 heißen „%2“; jede braucht einen eigenen Namen.</translation>
+        </message>
+        <message>
+            <source>A figure has at most %1 characters.</source>
+            <translation>Ein Wert hat höchstens %1 Zeichen.</translation>
+        </message>
+        <message>
+            <source>Could Not Save Your Gear</source>
+            <translation>Ausrüstung nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>Your gear could not be saved: %1</source>
+            <translation>Ihre Ausrüstung konnte nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>Gear Not Changed</source>
+            <translation>Ausrüstung nicht geändert</translation>
+        </message>
+        <message>
+            <source>New %1</source>
+            <translation>Neu: %1</translation>
+        </message>
+        <message>
+            <source>Ocravel – My Gear</source>
+            <translation>Ocravel – Meine Ausrüstung</translation>
+        </message>
+        <message>
+            <source>Your own gear, one table per kind. F2 or typing edits a cell, Enter keeps it; every change is saved at once. An objective with an image distance is a finite objective. Ctrl+Tab goes to the next kind.</source>
+            <translation>Ihre eigene Ausrüstung, eine Tabelle je Art. F2 oder Tippen bearbeitet eine Zelle, Enter übernimmt sie; jede Änderung wird sofort gespeichert. Ein Objektiv mit Bildweite ist ein endliches Objektiv. Strg+Tab geht zur nächsten Art.</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>&amp;Add</source>
+            <translation>&amp;Hinzufügen</translation>
+        </message>
+        <message>
+            <source>&amp;Remove</source>
+            <translation>&amp;Entfernen</translation>
         </message>
         <message>
             <source>My Camera Bodies</source>
@@ -2148,6 +2392,14 @@
             <translation>&amp;Diagramm</translation>
         </message>
         <message>
+            <source>&amp;Tables…</source>
+            <translation>&amp;Tabellen…</translation>
+        </message>
+        <message>
+            <source>&amp;Find a Rig…</source>
+            <translation>&amp;Aufbau finden…</translation>
+        </message>
+        <message>
             <source>Recent Profiles</source>
             <translation>Zuletzt verwendete Profile</translation>
         </message>
@@ -2264,12 +2516,152 @@
             <translation> gespeichert unter </translation>
         </message>
         <message>
+            <source>Calculation failed: %1</source>
+            <translation>Berechnung fehlgeschlagen: %1</translation>
+        </message>
+        <message>
             <source>Not used now: %1.</source>
             <translation>Derzeit nicht verwendet: %1.</translation>
         </message>
         <message>
             <source>Copy</source>
             <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Step (μm)</source>
+            <translation>Schrittweite (μm)</translation>
+        </message>
+        <message>
+            <source>Sensor %1 × %2 mm, pixels %3 μm; circle of confusion %4 μm (%5 × pixel); overlap %6 %; wavelength %7 nm</source>
+            <translation>Sensor %1 × %2 mm, Pixel %3 μm; Zerstreuungskreis %4 μm (%5 × Pixel); Überlappung %6 %; Wellenlänge %7 nm</translation>
+        </message>
+        <message>
+            <source>Exposures for an object scale of %1 mm, both ends shot.</source>
+            <translation>Aufnahmen für eine Objekttiefe von %1 mm, beide Enden aufgenommen.</translation>
+        </message>
+        <message>
+            <source>Exposures: the form has no object scale.</source>
+            <translation>Aufnahmen: das Formular hat keine Objekttiefe.</translation>
+        </message>
+        <message>
+            <source>Camera lens: %1 by magnification and f-number</source>
+            <translation>Kameraobjektiv: %1 nach Abbildungsmaßstab und Blendenzahl</translation>
+        </message>
+        <message>
+            <source>Depth of Field Model: Geometric, 2 c N_eff ÷ M²</source>
+            <translation>Schärfentiefe-Modell: Geometrisch, 2 c N_eff ÷ M²</translation>
+        </message>
+        <message>
+            <source>Depth of Field Model: Wave + Geometric, λ ÷ NA² + c ÷ (M NA) at NA = M ÷ (2 N_eff)</source>
+            <translation>Schärfentiefe-Modell: Wellenoptik + geometrisch, λ ÷ NA² + c ÷ (M NA) bei NA = M ÷ (2 N_eff)</translation>
+        </message>
+        <message>
+            <source>N_eff = N × (1 + M), as the published tables take it: pupils of one size, no teleconverter, the lens facing forward. Marks by the verdict of the advice (the geometric part against 1.2 × the wave part).</source>
+            <translation>N_eff = N × (1 + M), wie veröffentlichte Tabellen es nehmen: gleich große Pupillen, kein Telekonverter, das Objektiv in Normalstellung. Markierungen nach dem Urteil der Hinweise (der geometrische Anteil gegen 1.2 × den wellenoptischen).</translation>
+        </message>
+        <message>
+            <source>This rig's close-up lens, teleconverter, pupils or reversal give f/%1 at the sensor at f/%2, the table f/%3: its row differs from its results.</source>
+            <translation>Nahlinse, Telekonverter, Pupillen oder Retrostellung dieses Aufbaus ergeben bei f/%2 f/%1 am Sensor, die Tabelle f/%3: seine Zeile weicht von seinen Ergebnissen ab.</translation>
+        </message>
+        <message>
+            <source>This rig has no magnification above 0: it has no row.</source>
+            <translation>Dieser Aufbau hat keinen Abbildungsmaßstab über 0: er hat keine Zeile.</translation>
+        </message>
+        <message>
+            <source>M \ N</source>
+            <translation>M \ N</translation>
+        </message>
+        <message>
+            <source>%1× (this rig)</source>
+            <translation>%1× (dieser Aufbau)</translation>
+        </message>
+        <message>
+            <source>Objectives: depth of field, step and exposures</source>
+            <translation>Objektive: Schärfentiefe, Schrittweite und Aufnahmen</translation>
+        </message>
+        <message>
+            <source>Depth of field λ n ÷ NA² + n c ÷ (M NA) (Wave + Geometric); resolution 0.61 λ ÷ NA on the subject. The library's objectives at their stated magnification, in air unless the row says otherwise; this rig as the form computes it.</source>
+            <translation>Schärfentiefe λ n ÷ NA² + n c ÷ (M NA) (Wellenoptik + geometrisch); Auflösung 0.61 λ ÷ NA am Motiv. Die Objektive der Bibliothek bei ihrem angegebenen Abbildungsmaßstab, in Luft, sofern die Zeile nichts anderes sagt; dieser Aufbau, wie das Formular ihn berechnet.</translation>
+        </message>
+        <message>
+            <source>Depth of Field (μm)</source>
+            <translation>Schärfentiefe (μm)</translation>
+        </message>
+        <message>
+            <source>NA</source>
+            <translation>NA</translation>
+        </message>
+        <message>
+            <source>This rig (%1×)</source>
+            <translation>Dieser Aufbau (%1×)</translation>
+        </message>
+        <message>
+            <source>Diffraction dominates</source>
+            <translation>Beugung überwiegt</translation>
+        </message>
+        <message>
+            <source>Sensor and diffraction blur balance</source>
+            <translation>Sensor- und Beugungsunschärfe gleichen sich aus</translation>
+        </message>
+        <message>
+            <source>The sensor limits</source>
+            <translation>Der Sensor begrenzt</translation>
+        </message>
+        <message>
+            <source>Bold: this rig</source>
+            <translation>Fett: dieser Aufbau</translation>
+        </message>
+        <message>
+            <source>&amp;Show:</source>
+            <translation>&amp;Zeigen:</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Zeigen</translation>
+        </message>
+        <message>
+            <source>Camera Lens Table</source>
+            <translation>Tabelle Kameraobjektiv</translation>
+        </message>
+        <message>
+            <source>&amp;Camera Lens</source>
+            <translation>&amp;Kameraobjektiv</translation>
+        </message>
+        <message>
+            <source>Objectives Table</source>
+            <translation>Tabelle Objektive</translation>
+        </message>
+        <message>
+            <source>&amp;Objectives</source>
+            <translation>&amp;Objektive</translation>
+        </message>
+        <message>
+            <source>Save CS&amp;V…</source>
+            <translation>CS&amp;V speichern…</translation>
+        </message>
+        <message>
+            <source>&amp;Print…</source>
+            <translation>&amp;Drucken…</translation>
+        </message>
+        <message>
+            <source>Save P&amp;DF…</source>
+            <translation>P&amp;DF speichern…</translation>
+        </message>
+        <message>
+            <source>Could not save the table to %1: %2</source>
+            <translation>Die Tabelle konnte nicht unter %1 gespeichert werden: %2</translation>
+        </message>
+        <message>
+            <source>Table saved to %1</source>
+            <translation>Tabelle gespeichert unter %1</translation>
+        </message>
+        <message>
+            <source>PDF files (*.pdf)</source>
+            <translation>PDF-Dateien (*.pdf)</translation>
+        </message>
+        <message>
+            <source>Ocravel Tables</source>
+            <translation>Ocravel-Tabellen</translation>
         </message>
     </context>
 </TS>

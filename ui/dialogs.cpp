@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "checked_write.h"
 
@@ -90,6 +92,11 @@ void QtDialogs::critical(QWidget* parent, const QString& title, const QString& t
 
 std::optional<QString> QtDialogs::write_file(const QString& path, const QByteArray& bytes) {
     return write_file_checked(path, bytes);
+}
+
+bool QtDialogs::ask_print(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<QString> QtDialogs::ask_text(QWidget* parent, const QString& title,

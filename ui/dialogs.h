@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace ocravel {
@@ -41,6 +42,8 @@ public:
     // Replaces the file at `path` with `bytes` as one step: on any failure the old file is
     // left as it was. Returns why it failed, or nothing on success.
     virtual std::optional<QString> write_file(const QString& path, const QByteArray& bytes) = 0;
+    // The print dialog on `printer`: whether the person chose to print.
+    virtual bool ask_print(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // Native dialogs, QMessageBox with plain text, write_file_checked.
@@ -56,6 +59,7 @@ public:
     std::optional<QString> ask_text(QWidget* parent, const QString& title, const QString& label,
                                     const QString& initial) override;
     std::optional<QString> write_file(const QString& path, const QByteArray& bytes) override;
+    bool ask_print(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace ocravel

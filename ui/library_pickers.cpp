@@ -34,8 +34,10 @@ int entry_of(std::optional<std::size_t> row) {
 
 std::vector<Figure> figures_of(const GearRow& row) {
     std::vector<Figure> figures;
-    for (const auto& [field, text] : row.figures) {
-        figures.push_back({field, text});
+    for (const auto& [label, text] : row.figures) {
+        if (const InputField* field = find_field(label)) {
+            figures.push_back({field->id, text});
+        }
     }
     return figures;
 }
@@ -313,7 +315,18 @@ void LibraryPickers::save_gear_row(GearKind kind) {
                             ? std::span<const Field>(OBJECTIVE_GEAR_FIELDS)
                             : std::span<const Field>(CAMERA_BODY_GEAR_FIELDS);
     for (const Field field : fields) {
-        row.figures.emplace_back(field, std::string(input_text(form, field)));
+        row.figures.emplace_back(field_of(field).label, std::string(input_text(form, field)));
+    }
+    // A finite objective keeps where it images and its parfocal distance: a row that holds
+    // them is a finite objective.
+    if (kind == GearKind::Objective &&
+        is_finite_objective(choice_of<LensType>(form, Field::LensType))) {
+        for (const Field field : FINITE_OBJECTIVE_GEAR_FIELDS) {
+            if (!input_text(form, field).empty()) {
+                row.figures.emplace_back(field_of(field).label,
+                                         std::string(input_text(form, field)));
+            }
+        }
     }
     store_gear(with_row(gear_->gear(), kind, std::move(row)));
 }

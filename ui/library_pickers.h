@@ -57,6 +57,11 @@ public:
 
     // What the drop-downs show, and whether "Objective" takes a pick (objective mode only).
     void refresh();
+    // The gear was changed elsewhere ("My Gear"): the user's rows listed again.
+    void gear_changed() {
+        list_user_rows();
+        refresh();
+    }
 
 private:
     QComboBox* make(std::string_view name, int width_chars, QWidget* parent);

@@ -77,6 +77,10 @@ class QScrollArea;
 namespace ocravel {
 
 class ChartWindow;
+class TablesWindow;
+class FindRigWindow;
+class GearWindow;
+struct Rig;
 class LibraryPickers;
 class PaneScrollArea;
 class ResultLabel;
@@ -175,6 +179,23 @@ public:
     // --- Chart (ui/magnification_calculator_chart.cpp, ui/chart_window.h) ------------------------
     void show_chart();
 
+    // --- Tables (ui/magnification_calculator_tables.cpp, ui/tables_window.h) ---------------------
+    // "Tables…": the bench tables of the form as it stands, or its calculation's failure.
+    void show_tables();
+    [[nodiscard]] TablesWindow* tables_window() const { return tables_window_; }
+
+    // --- Find a Rig, My Gear (ui/magnification_calculator_find_rig.cpp, core/rig/) ---------------
+    void show_find_rig();
+    void show_my_gear();  // from Find a Rig
+    // "Use" in Find a Rig: the rig written into the form as a pick writes it, then Calculate.
+    void use_found_rig(const Rig& rig);
+    [[nodiscard]] FindRigWindow* find_rig_window() const { return find_rig_; }
+    [[nodiscard]] GearWindow* gear_window() const { return my_gear_; }
+
+private:
+    void _search_rigs();  // the search on the form as it stands, into the window
+
+public:
     [[nodiscard]] QWidget* splash() const { return splash_; }
 
     // What F1 shows: the keys, then every input with its help.
@@ -269,6 +290,10 @@ private:
     std::optional<QString> typed_choice_committed_;  // the NA text whose commit has been handled
     std::optional<CalcResults> calculated_results_;  // the chart draws them
     ChartWindow* chart_ = nullptr;                   // made on first use
+    TablesWindow* tables_window_ = nullptr;          // made on first use
+    void _refresh_tables(const FormState& form);     // after a Calculate, once it is open
+    FindRigWindow* find_rig_ = nullptr;              // made on first use
+    GearWindow* my_gear_ = nullptr;                  // made on first use
     LibraryPickers* library_pickers_ = nullptr;      // "Objective", "Camera Body"
 
     // Inputs the next Calculate leaves unread are dimmed, with the reason in their tooltip and

@@ -39,6 +39,7 @@ void MagnificationCalculator::calculate() {
     if (chart_) {
         chart_->show_results(results);
     }
+    _refresh_tables(form);
     _show_advice(lines);
 }
 

@@ -34,6 +34,8 @@
 #include "profile/recent_files.h"
 #include "qt_text.h"
 #include "result_label.h"
+#include "rig/rig_search.h"
+#include "tables/bench_tables.h"
 
 namespace ocravel {
 namespace {
@@ -403,6 +405,8 @@ constexpr ButtonEntry BUTTONS[] = {
     {PLAN_BUTTON, OC_TEXT("Save Step &Plan"), &MagnificationCalculator::save_step_plan, {}},
     {GCODE_BUTTON, OC_TEXT("Save &G-code\u2026"), &MagnificationCalculator::save_gcode, {}},
     {chart_text::BUTTON, OC_TEXT("C&hart"), &MagnificationCalculator::show_chart, {}},
+    {TABLES_BUTTON, OC_TEXT("&Tables\u2026"), &MagnificationCalculator::show_tables, {}},
+    {FIND_RIG_BUTTON, OC_TEXT("&Find a Rig\u2026"), &MagnificationCalculator::show_find_rig, {}},
 };
 static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const ButtonEntry& b) {
     return is_caption_with_mnemonic(b.shown, b.name);
@@ -412,11 +416,24 @@ static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const Butto
 
 QWidget* MagnificationCalculator::_build_button_row() {
     auto* row = new QWidget(this);
-    auto* grid = bare_grid(row);
+    auto* lines = bare_grid(row);
     buttons_.clear();
+    // Two lines, each centred: one line of every button is wider than the left column on a
+    // 1280 px screen. The plan, the rail's program, the chart and the search go below.
+    QGridLayout* grid = nullptr;
     int column = 0;
+    int line_row = 0;
+    const auto new_line = [&] {
+        auto* line = new QWidget(row);
+        grid = bare_grid(line);
+        place(lines, line, line_row++, 0, pad(0, 0), CENTRED);
+        column = 0;
+    };
     for (const auto& entry : BUTTONS) {
-        auto* button = new QPushButton(shown(entry.shown), row);
+        if (grid == nullptr || entry.name == PLAN_BUTTON) {
+            new_line();
+        }
+        auto* button = new QPushButton(shown(entry.shown), grid->parentWidget());
         button->setAccessibleName(shown(entry.name));
         button->setObjectName(qs(entry.name));
         // Outside a dialog Enter on a focused button does nothing unless it is auto-default.
@@ -433,7 +450,7 @@ QWidget* MagnificationCalculator::_build_button_row() {
         buttons_.push_back(button);
         if (entry.name == text::LOAD_PROFILE) {
             // The recent profiles sit beside Load Profile, as a menu of their own.
-            auto* recent = new QToolButton(row);
+            auto* recent = new QToolButton(grid->parentWidget());
             recent->setObjectName(QStringLiteral("Recent Profiles"));
             recent->setAccessibleName(ui_text("Recent Profiles"));
             recent->setToolTip(ui_text("Recent Profiles: the last %1 profiles loaded or saved")

@@ -24,10 +24,17 @@ std::optional<double> advice_figure(StackingAdvice& a, double value, std::string
     return value;
 }
 
-namespace {
+Limit blur_limit(double wave_mm, double geometric_mm) {
+    if (geometric_mm > LIMIT_RATIO * wave_mm) {
+        return Limit::Sensor;
+    }
+    if (geometric_mm < wave_mm / LIMIT_RATIO) {
+        return Limit::Diffraction;
+    }
+    return Limit::Balanced;
+}
 
-// How far apart the two blur terms must be before one of them is said to limit.
-constexpr double LIMIT_RATIO = 1.2;
+namespace {
 
 Driver aperture_of(const CalcResults& r) {
     return r.camera_lens ? Driver{r.fstop_field, r.fstop_used}
@@ -147,13 +154,7 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
         a.lines.push_back(depth_parts_line(*a.wave_mm, *a.geometric_mm,
                                            r.camera_lens && r.dof_model == DofModel::Geometric,
                                            typed_wavelength_nm(r)));
-        if (*a.geometric_mm > LIMIT_RATIO * *a.wave_mm) {
-            a.limit = Limit::Sensor;
-        } else if (*a.geometric_mm < *a.wave_mm / LIMIT_RATIO) {
-            a.limit = Limit::Diffraction;
-        } else {
-            a.limit = Limit::Balanced;
-        }
+        a.limit = blur_limit(*a.wave_mm, *a.geometric_mm);
         a.lines.push_back(verdict_text(*a.limit, r.camera_lens));
     } else if (a.na_object && !wave_optics(r, a)) {
         a.lines.push_back(say("Depth of field parts: not meaningful for an object-side NA of %1.",

@@ -17,6 +17,14 @@ namespace ocravel {
 
 enum class Limit { Sensor, Diffraction, Balanced };
 
+// How far apart the two blur terms must be before one of them is said to limit.
+inline constexpr double LIMIT_RATIO = 1.2;
+
+// The verdict on a depth of field's two parts: the sensor limits when the geometric part
+// (the circle of confusion) is more than LIMIT_RATIO times the wave part, diffraction when it
+// is less than the wave part over LIMIT_RATIO; in between the two blurs balance.
+Limit blur_limit(double wave_mm, double geometric_mm);
+
 // What a target field width asks of the rig on the bench.
 enum class TargetChange { Extension, CloseUp, TubeLens, Bellows };
 struct TargetAdvice {

@@ -258,6 +258,7 @@ CalcInputs read_calc_inputs(const FormState& form) {
     in.closeup_spacing_mm = number(Field::CloseUpSpacing).value_or(0.0);
     in.lens_max_m = number(Field::LensMaxMagnification);
     in.target_field_mm = number(Field::TargetFieldWidth);
+    in.target_tolerance_pct = number(Field::TargetTolerance).value_or(TARGET_TOLERANCE_INITIAL_PCT);
     if (const auto nm = number(Field::Wavelength)) {
         in.wavelength_mm = *nm / 1e6;
         in.wavelength_given = true;
@@ -287,7 +288,9 @@ CalcInputs read_calc_inputs(const FormState& form) {
                                                                        [&](const UnusedInput& u) {
                                                                            return u.field == field;
                                                                        });
-        if (reading.failure && !passed_over) {
+        if (reading.failure && field == Field::TargetTolerance) {
+            in.tolerance_failure = reading.failure;
+        } else if (reading.failure && !passed_over) {
             in.failures.push_back({field, *reading.failure});
         }
     }

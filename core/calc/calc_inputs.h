@@ -75,9 +75,12 @@ struct CalcInputs {
     double pupil_magnification = 1.0;
     LensOrientation orientation = LensOrientation::Normal;
     DofModel dof_model = DofModel::Geometric;
-    double closeup_spacing_mm = 0.0;             // in contact when empty
-    std::optional<double> lens_max_m;            // the lens alone at its closest focus
-    std::optional<double> target_field_mm;       // the field the subject needs, every rig
+    double closeup_spacing_mm = 0.0;        // in contact when empty
+    std::optional<double> lens_max_m;       // the lens alone at its closest focus
+    std::optional<double> target_field_mm;  // the field the subject needs, every rig
+    double target_tolerance_pct = TARGET_TOLERANCE_INITIAL_PCT;  // what "Find a Rig" lists
+    // Only the search reads the tolerance: a text it cannot take fails the search, not Calculate.
+    std::optional<CalcFailure> tolerance_failure;
     double wavelength_mm = LIGHT_WAVELENGTH_MM;  // 550 nm when empty
     bool wavelength_given = false;
     SensorColour sensor_colour = SensorColour::Bayer;
@@ -142,6 +145,7 @@ inline constexpr std::array<Field, INPUT_COUNT> CALC_READ_ORDER{
     Field::SubjectHeight,
     Field::TileOverlap,
     Field::RailDirection,
+    Field::TargetTolerance,
 };
 
 // Every input is read, once.

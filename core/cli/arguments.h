@@ -19,8 +19,8 @@ inline constexpr std::string_view NO_DISPLAY_MESSAGE =
 
 // The usage a usage error ends with.
 inline constexpr std::string_view WINDOW_USAGE =
-    "Usage: ocravel [--language en|de] [PROFILE] | --results PROFILE | --plan PROFILE | --help "
-    "| --version";
+    "Usage: ocravel [--language en|de] [PROFILE] | --results PROFILE | --plan PROFILE | --table "
+    "PROFILE | --help | --version";
 
 // The languages the window speaks, English first.
 inline constexpr std::array<std::string_view, 2> LANGUAGES{"en", "de"};

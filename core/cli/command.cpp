@@ -20,12 +20,18 @@
 #include "profile/profile_file.h"
 #include "profile/profile_json.h"
 #include "report/results_text.h"
+#include "rig/rig_csv.h"
+#include "rig/rig_search.h"
+#include "tables/bench_tables.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <cstdio>
 #endif
+
+#include <cstdlib>
+#include <filesystem>
 
 #ifndef OCRAVEL_VERSION
 #define OCRAVEL_VERSION "unknown"
@@ -34,8 +40,9 @@
 namespace ocravel {
 namespace {
 
-constexpr std::array<std::string_view, 7> COMMAND_ARGUMENTS{"--results", "--plan", "--gcode",  "-h",
-                                                            "--help",    "-v",     "--version"};
+constexpr std::array<std::string_view, 10> COMMAND_ARGUMENTS{
+    "--results", "--plan", "--gcode", "--table", "--find",
+    "--gear",    "-h",     "--help",  "-v",      "--version"};
 
 // A profile applied to a freshly started form, or why it cannot be; what it passed over.
 struct Loaded {
@@ -58,7 +65,7 @@ Loaded load(const std::string& path) {
     return loaded;
 }
 
-enum class Document { Results, Plan, Gcode };
+enum class Document { Results, Plan, Gcode, Table };
 
 // Load Profile, Calculate, then what "Save Results", "Save Step Plan" or "Save G-code…"
 // would write.
@@ -72,6 +79,15 @@ int print_document(Document document, const std::string& path, std::ostream& out
     if (!loaded.ignored.empty()) {  // a warning: the exit status stays the command's own
         err << "Warning: the profile " << quoted_path(path) << ": "
             << ignored_sentence(loaded.ignored) << '\n';
+    }
+    if (document == Document::Table) {
+        const auto tables = bench_tables(*loaded.form);
+        if (const auto* failure = std::get_if<CalcFailure>(&tables)) {
+            err << "Calculation failed: " << failure->message << '\n';
+            return EXIT_CALCULATION_FAILED;
+        }
+        out << rig_table_csv(std::get<BenchTables>(tables), PLATFORM_LINE_ENDING);
+        return 0;
     }
     const CalcOutcome outcome = run_calculation(read_calc_inputs(*loaded.form));
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
@@ -94,6 +110,84 @@ int print_document(Document document, const std::string& path, std::ostream& out
         return EXIT_CALCULATION_FAILED;
     }
     out << std::get<std::string>(plan);
+    return 0;
+}
+
+std::string env_text(const char* name) {
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): one thread
+    return value ? value : "";
+}
+
+// Where the window keeps the user's gear: the application's data folder, as Qt names it for
+// "Ocravel".
+std::filesystem::path default_gear_path() {
+#ifdef _WIN32
+    const std::filesystem::path base = env_text("APPDATA");
+#elif defined(__APPLE__)
+    const std::filesystem::path base =
+        std::filesystem::path(env_text("HOME")) / "Library" / "Application Support";
+#else
+    std::filesystem::path base = env_text("XDG_DATA_HOME");
+    if (!base.is_absolute()) {
+        base = std::filesystem::path(env_text("HOME")) / ".local" / "share";
+    }
+#endif
+    return base / "Ocravel" / "gear.json";
+}
+
+// Load Profile, then "Find a Rig…" with the gear of `gear_path` (the window's gear file when
+// empty; none there yet is no gear of one's own).
+int print_rigs(const std::string& path, const std::string& gear_path, std::ostream& out,
+               std::ostream& err) {
+    const Loaded loaded = load(path);
+    if (!loaded.form) {
+        err << "Could not load the profile " << quoted_path(path) << ": " << loaded.reason << '\n';
+        return EXIT_PROFILE_REJECTED;
+    }
+    if (!loaded.ignored.empty()) {
+        err << "Warning: the profile " << quoted_path(path) << ": "
+            << ignored_sentence(loaded.ignored) << '\n';
+    }
+    Gear gear;
+    const std::filesystem::path gear_file =
+        gear_path.empty() ? default_gear_path() : std::filesystem::path(gear_path);
+    std::error_code missing;
+    if (!gear_path.empty() || std::filesystem::exists(gear_file, missing)) {
+        const auto bytes = read_gear_file(gear_file);
+        std::string reason;
+        if (const auto* error = std::get_if<FileError>(&bytes)) {
+            reason = error->reason;
+        } else {
+            auto decoded = decode_gear(std::get<std::string>(bytes));
+            if (auto* read = std::get_if<Gear>(&decoded)) {
+                gear = std::move(*read);
+            } else {
+                reason = std::get<GearError>(decoded).reason;
+            }
+        }
+        if (!reason.empty()) {
+            err << "Could not read the gear file " << quoted_path(gear_file.string()) << ": "
+                << reason << '\n';
+            return EXIT_PROFILE_REJECTED;
+        }
+    }
+    const auto found = find_rigs(*loaded.form, gear);
+    if (const auto* failure = std::get_if<SearchFailure>(&found)) {
+        err << "Find a Rig failed: " << failure->message << '\n';
+        return EXIT_CALCULATION_FAILED;
+    }
+    const auto& search = std::get<RigSearch>(found);
+    if (!search.skipped.empty()) {
+        std::string names;
+        for (const std::string& name : search.skipped) {
+            names += (names.empty() ? "" : "; ") + name;
+        }
+        err << "Warning: gear passed over: " << escape_text(names) << '\n';
+    }
+    err << "Tried " << search.tried << " rigs; " << search.rows.size() << " within "
+        << format_shortest_plain(search.tolerance_pct) << " % of a "
+        << format_fixed(search.target_width_mm, 4) << " mm field.\n";
+    out << rigs_csv(search, PLATFORM_LINE_ENDING);
     return 0;
 }
 
@@ -185,6 +279,29 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
         ->type_name("PROFILE")
         ->excludes("--results")
         ->excludes("--plan");
+    std::string table_path;
+    app.add_option("--table", table_path,
+                   "print the table \"Tables\u2026\" shows for PROFILE's rig, as CSV: a camera "
+                   "lens's depth of field in mm by magnification and f-number, or the "
+                   "objectives' depth of field, step, exposures and resolution")
+        ->type_name("PROFILE")
+        ->excludes("--results")
+        ->excludes("--plan")
+        ->excludes("--gcode");
+    std::string find_path;
+    app.add_option("--find", find_path,
+                   "print, as CSV, every rig the gear can build for the target of PROFILE "
+                   "(\"Find a Rig\u2026\"), finest resolution first")
+        ->type_name("PROFILE")
+        ->excludes("--results")
+        ->excludes("--plan")
+        ->excludes("--gcode")
+        ->excludes("--table");
+    std::string gear_path;
+    app.add_option("--gear", gear_path,
+                   "with --find: the gear file to search (default: the window's \"My Gear\")")
+        ->type_name("FILE")
+        ->needs("--find");
 
     // CLI11 wants the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -201,7 +318,8 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
     }
     // Given, but empty ("--plan=", or a script's unset variable): no file can have that name.
     const std::pair<std::string_view, const std::string*> commands[] = {
-        {"--results", &results_path}, {"--plan", &plan_path}, {"--gcode", &gcode_path}};
+        {"--results", &results_path}, {"--plan", &plan_path}, {"--gcode", &gcode_path},
+        {"--table", &table_path},     {"--find", &find_path}, {"--gear", &gear_path}};
     for (const auto& [name, path] : commands) {
         if (app.count(std::string(name)) > 0 && path->empty()) {
             return usage_error(app, program, std::string(name) + ": the file name is empty", err);
@@ -213,10 +331,16 @@ int run_unchecked(std::string_view program, std::span<const std::string> args, s
     if (!gcode_path.empty()) {
         return print_document(Document::Gcode, gcode_path, out, err);
     }
+    if (!table_path.empty()) {
+        return print_document(Document::Table, table_path, out, err);
+    }
+    if (!find_path.empty()) {
+        return print_rigs(find_path, gear_path, out, err);
+    }
     if (results_path.empty()) {
         return usage_error(app, program,
-                           "nothing to do: give --results PROFILE, --plan PROFILE or --gcode "
-                           "PROFILE",
+                           "nothing to do: give --results PROFILE, --plan PROFILE, --gcode "
+                           "PROFILE, --table PROFILE or --find PROFILE",
                            err);
     }
     return print_document(Document::Results, results_path, out, err);

@@ -73,6 +73,8 @@ enum class Field : std::uint8_t {
     StackStart,
     // Which way the rail moves through the stack.
     RailDirection,
+    // How far a rig's field may be from the target's for "Find a Rig" to list it.
+    TargetTolerance,
 };
 
 constexpr std::size_t index_of(Field field) {
@@ -193,6 +195,7 @@ inline constexpr std::string_view IMAGE_DISTANCE = OC_TEXT("Objective Image Dist
 inline constexpr std::string_view PARFOCAL = OC_TEXT("Parfocal Distance (mm)");
 inline constexpr std::string_view IMMERSION = OC_TEXT("Immersion Index (n)");
 inline constexpr std::string_view TARGET_FIELD = OC_TEXT("Target Field Width (mm)");
+inline constexpr std::string_view TARGET_TOLERANCE = OC_TEXT("Target Tolerance (%)");
 inline constexpr std::string_view CLOSE_UP_SPACING = OC_TEXT("Close-up Lens Spacing (mm)");
 inline constexpr std::string_view LENS_MAX_MAGNIFICATION = OC_TEXT("Lens Max Magnification");
 inline constexpr std::string_view WAVELENGTH = OC_TEXT("Wavelength (nm)");

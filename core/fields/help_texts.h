@@ -255,6 +255,12 @@ inline constexpr std::array INPUTS{
                 "\u00f7 this) and the one change of the rig that reaches it: the extension, the "
                 "close-up lens, the tube lens or the bellows. It changes no result row.")},
     HelpText{
+        label::TARGET_TOLERANCE,
+        OC_TEXT(
+            "How far, in per cent, a rig's field width may be from the target's for \"Find a "
+            "Rig\u2026\" to list it (empty: 10). The target is the target field width, else the "
+            "field of the form's rig. Calculate does not use it: it changes no result row.")},
+    HelpText{
         label::CLOSE_UP_SPACING,
         OC_TEXT(
             "Optional: how far in front of the camera lens the close-up lens sits, in mm. Empty "

@@ -186,6 +186,9 @@ inline constexpr double RAIL_WAIT_MAX_S = 86400.0;
 inline constexpr double RAIL_TRAVEL_MAX_MM = 10000.0;
 // Tiles that overlap by more than this are nearly the same picture.
 inline constexpr double TILE_OVERLAP_MAX_PCT = 95.0;
+// A rig whose field is twice the target's, or nothing, fits no subject that asked for it.
+inline constexpr double TARGET_TOLERANCE_MAX_PCT = 100.0;
+inline constexpr double TARGET_TOLERANCE_INITIAL_PCT = 10.0;
 
 // How long an input's text may be: a shutter line is one short G-code line, a number has no
 // use for more digits than a double holds many times over, and a choice is a short name. The
@@ -346,6 +349,10 @@ inline constexpr std::array all_inputs{
                             "20")),
     added_later(drop_down(StackStart, label::STACK_START, 0, choices::STACK_START, 10)),
     added_later(drop_down(RailDirection, label::RAIL_DIRECTION, 0, choices::RAIL_DIRECTION, 10)),
+    added_later(
+        empty_means(within(text_field(TargetTolerance, label::TARGET_TOLERANCE, "10", NonNegative),
+                           0.0, TARGET_TOLERANCE_MAX_PCT),
+                    "10")),
 };
 }  // namespace rows
 using rows::all_inputs;

@@ -14,6 +14,7 @@ using enum Field;
 inline constexpr std::array MAGNIFICATION_ROWS{
     LensType,
     TargetFieldWidth,
+    TargetTolerance,
     Magnification,
     Focal,
     LensMaxMagnification,

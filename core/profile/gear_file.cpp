@@ -9,29 +9,101 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr std::string_view OBJECTIVES_KEY = "objectives";
-constexpr std::string_view BODIES_KEY = "camera bodies";
 constexpr std::string_view NAME_KEY = "name";
 
-std::span<const Field> fields_of(GearKind kind) {
-    if (kind == GearKind::Objective) {
-        return OBJECTIVE_GEAR_FIELDS;
-    }
-    return CAMERA_BODY_GEAR_FIELDS;
+constexpr GearMember input(Field field, bool only_when_given = false) {
+    return {field_of(field).label, only_when_given};
 }
 
-std::string_view key_of(GearKind kind) {
-    return kind == GearKind::Objective ? OBJECTIVES_KEY : BODIES_KEY;
-}
+constexpr std::array OBJECTIVE_MEMBERS{
+    input(Field::Magnification),       input(Field::NA),
+    input(Field::DesignTube),          input(Field::WorkingDistance),
+    input(Field::FieldNumber),         input(Field::Immersion),
+    input(Field::ImageDistance, true), input(Field::ParfocalDistance, true)};
+constexpr std::array BODY_MEMBERS{input(Field::SensorW), input(Field::SensorH), input(Field::Crop),
+                                  input(Field::Pixel),   input(Field::ResW),    input(Field::ResH)};
+// "F-stop" is the aperture to plan the lens at.
+constexpr std::array LENS_MEMBERS{input(Field::Focal), input(Field::LensMaxMagnification),
+                                  input(Field::PupilMagnification), input(Field::FStop)};
+constexpr std::array TUBE_MEMBERS{input(Field::Extension)};  // one tube's length
+constexpr std::array BELLOWS_MEMBERS{GearMember{gear_label::BELLOWS_MIN},
+                                     GearMember{gear_label::BELLOWS_MAX}};
+constexpr std::array CLOSEUP_MEMBERS{input(Field::CloseUp)};
+constexpr std::array TELECONVERTER_MEMBERS{input(Field::Teleconverter)};
+constexpr std::array TUBE_LENS_MEMBERS{input(Field::Tube)};
+
+// The table is in GearKind's order.
+constexpr std::array<GearKindInfo, 8> KINDS{{
+    {GearKind::Objective, "objectives", OC_TEXT("Objectives"), OBJECTIVE_MEMBERS, true},
+    {GearKind::CameraBody, "camera bodies", OC_TEXT("Camera Bodies"), BODY_MEMBERS, true},
+    {GearKind::CameraLens, "camera lenses", OC_TEXT("Camera Lenses"), LENS_MEMBERS, false},
+    {GearKind::ExtensionTube, "extension tubes", OC_TEXT("Extension Tubes"), TUBE_MEMBERS, false},
+    {GearKind::Bellows, "bellows", OC_TEXT("Bellows"), BELLOWS_MEMBERS, false},
+    {GearKind::CloseUpLens, "close-up lenses", OC_TEXT("Close-up Lenses"), CLOSEUP_MEMBERS, false},
+    {GearKind::Teleconverter, "teleconverters", OC_TEXT("Teleconverters"), TELECONVERTER_MEMBERS,
+     false},
+    {GearKind::TubeLens, "tube lenses", OC_TEXT("Tube Lenses"), TUBE_LENS_MEMBERS, false},
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < KINDS.size(); ++i) {
+        if (KINDS[i].kind != GEAR_KINDS[i] || static_cast<std::size_t>(GEAR_KINDS[i]) != i) {
+            return false;
+        }
+    }
+    return true;
+}());
 
 }  // namespace
 
+const GearKindInfo& gear_kind_info(GearKind kind) {
+    return KINDS[static_cast<std::size_t>(kind)];
+}
+
+std::string_view figure_of(const GearRow& row, std::string_view label) {
+    for (const auto& [member, text] : row.figures) {
+        if (member == label) {
+            return text;
+        }
+    }
+    return {};
+}
+
 std::vector<GearRow>& rows_of(Gear& gear, GearKind kind) {
-    return kind == GearKind::Objective ? gear.objectives : gear.camera_bodies;
+    return const_cast<std::vector<GearRow>&>(rows_of(std::as_const(gear), kind));
 }
 
 const std::vector<GearRow>& rows_of(const Gear& gear, GearKind kind) {
-    return kind == GearKind::Objective ? gear.objectives : gear.camera_bodies;
+    switch (kind) {
+        case GearKind::Objective:
+            return gear.objectives;
+        case GearKind::CameraBody:
+            return gear.camera_bodies;
+        case GearKind::CameraLens:
+            return gear.camera_lenses;
+        case GearKind::ExtensionTube:
+            return gear.extension_tubes;
+        case GearKind::Bellows:
+            return gear.bellows;
+        case GearKind::CloseUpLens:
+            return gear.closeup_lenses;
+        case GearKind::Teleconverter:
+            return gear.teleconverters;
+        case GearKind::TubeLens:
+            break;
+    }
+    return gear.tube_lenses;
+}
+
+GearRow gear_row(GearKind kind, std::string name, std::span<const std::string> texts) {
+    GearRow row{std::move(name), {}};
+    const auto members = gear_kind_info(kind).members;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string text = i < texts.size() ? texts[i] : std::string();
+        if (!(members[i].only_when_given && text.empty())) {
+            row.figures.emplace_back(members[i].label, text);
+        }
+    }
+    return row;
 }
 
 Gear with_row(Gear gear, GearKind kind, GearRow row) {
@@ -54,17 +126,21 @@ Gear without_row(Gear gear, GearKind kind, std::string_view name) {
 std::string encode_gear(const Gear& gear, LineEnding ending) {
     const EnglishOnly english;  // a file: its words are keys that readers rely on
     ordered_json doc = ordered_json::object();
-    for (const GearKind kind : {GearKind::Objective, GearKind::CameraBody}) {
+    for (const GearKindInfo& info : KINDS) {
+        const auto& kind_rows = rows_of(gear, info.kind);
+        if (kind_rows.empty() && !info.always_written) {
+            continue;
+        }
         ordered_json rows = ordered_json::array();
-        for (const GearRow& row : rows_of(gear, kind)) {
+        for (const GearRow& row : kind_rows) {
             ordered_json item = ordered_json::object();
             item[std::string(NAME_KEY)] = row.name;
-            for (const auto& [field, text] : row.figures) {
-                item[std::string(field_of(field).label)] = text;
+            for (const auto& [label, text] : row.figures) {
+                item[std::string(label)] = text;
             }
             rows.push_back(std::move(item));
         }
-        doc[std::string(key_of(kind))] = std::move(rows);
+        doc[std::string(info.key)] = std::move(rows);
     }
     return with_line_ending(doc.dump(4, ' ', true, nlohmann::json::error_handler_t::replace) + "\n",
                             ending);
@@ -79,8 +155,8 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
         return GearError{say("the top level is not an object")};
     }
     Gear gear;
-    for (const GearKind kind : {GearKind::Objective, GearKind::CameraBody}) {
-        const std::string key(key_of(kind));
+    for (const GearKindInfo& info : KINDS) {
+        const std::string key(info.key);
         if (!doc.contains(key)) {
             continue;
         }
@@ -95,8 +171,8 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
                 return GearError{say("an entry of \"%1\" has no name", {key})};
             }
             GearRow row{item.at(name_key).get<std::string>(), {}};
-            for (const Field field : fields_of(kind)) {
-                const std::string label(field_of(field).label);
+            for (const GearMember& member : info.members) {
+                const std::string label(member.label);
                 std::string text;
                 if (item.contains(label)) {
                     if (!item.at(label).is_string()) {
@@ -105,9 +181,12 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
                     }
                     text = item.at(label).get<std::string>();
                 }
-                row.figures.emplace_back(field, std::move(text));
+                // Written again as read: a member held only when given stays out when empty.
+                if (!(member.only_when_given && text.empty())) {
+                    row.figures.emplace_back(member.label, std::move(text));
+                }
             }
-            rows_of(gear, kind).push_back(std::move(row));
+            rows_of(gear, info.kind).push_back(std::move(row));
         }
     }
     return gear;

@@ -170,8 +170,46 @@ if [[ $(wc -l <"$work/err") -ne 1 ]]; then
     failed=$((failed + 1))
 fi
 
+# The bench tables as CSV: the camera lens's depth of field by magnification and f-number, or
+# the objectives with the rig's own first.
+check table_of_camera_lens 0 '^1,0.067520,0.094528,0.135040,0.189056,0.270080,0.371360,0.540160,0.742720,1.080320$' '' \
+    --table "$work/camera.json"
+check table_header_of_camera_lens 0 '^magnification,f2,f2.8,f4,f5.6,f8,f11,f16,f22,f32$' '' --table "$work/camera.json"
+check table_of_objectives 0 '^This rig (10.4167×),0.25,0.012041,0.008429,357,1.342$' '' --table "$work/startup.json"
+check table_of_failing_profile 1 '' 'Calculation failed: ' --table "$work/failing.json"
+# Find a Rig: the rigs of a gear file for the profile's target, as CSV in the search's order.
+header='rig,magnification,field_width_mm,effective_aperture,resolution_um,depth_of_field_mm,step_mm,exposures,distance_mm,light_loss_stops'
+printf '{"Target Field Width (mm)": "2.35"}' >"$work/target.json"
+printf '{"Target Field Width (mm)": "0.001"}' >"$work/unreachable.json"
+cat >"$work/gear.json" <<'GEAR'
+{
+    "objectives": [
+        {"name": "Obj, \"ten\"", "Object Magnification (i.e. 10:1)": "10", "Numerical Aperture (NA)": "0.28", "Design Tube Lens (mm)": "200", "Working Distance (mm)": "33.5"}
+    ],
+    "tube lenses": [
+        {"name": "200 mm tube", "Tube Lens Focal Length (mm)": "200"}
+    ]
+}
+GEAR
+printf '{"objectives": [{"name": ""}]}' >"$work/damaged_gear.json"
+check find_rig 0 '^"Obj, ""ten"" + 200 mm tube",10.0000,2.3500,17.9,1.198,0.010030,0.007021,429,33.50,$' \
+    '^Tried [0-9]* rigs; [0-9]* within 10 % of a 2.3500 mm field.$' --find "$work/target.json" --gear "$work/gear.json"
+if [[ $(head -1 "$work/out") == "$header" ]]; then passed=$((passed + 1)); else echo "find_rig_header: $(head -1 "$work/out")"; failed=$((failed + 1)); fi
+check find_rig_nothing_reaches 0 "^$header\$" 'Tried' --find "$work/unreachable.json" --gear "$work/gear.json"
+if [[ $(wc -l <"$work/out") -eq 1 ]]; then passed=$((passed + 1)); else echo "find_rig_nothing_reaches: more than the header"; failed=$((failed + 1)); fi
+check find_rig_damaged_gear 2 '' '^Could not read the gear file .*damaged_gear.json.*: an entry of "objectives" has no name$' \
+    --find "$work/target.json" --gear "$work/damaged_gear.json"
+if [[ $(wc -l <"$work/err") -eq 1 ]]; then passed=$((passed + 1)); else echo "find_rig_damaged_gear: not one line"; failed=$((failed + 1)); fi
+check find_rig_missing_gear 2 '' '^Could not read the gear file' --find "$work/target.json" --gear "$work/no_such_gear.json"
+check find_rig_gear_alone 64 '' 'requires --find' --gear "$work/gear.json"
+# Without --gear: the window's gear file, in the user's data folder.
+mkdir -p "$work/data/Ocravel"
+cp "$work/gear.json" "$work/data/Ocravel/gear.json"
+XDG_DATA_HOME="$work/data" check find_rig_default_gear 0 '^"Obj, ""ten"" + 200 mm tube",' 'Tried' --find "$work/target.json"
+XDG_DATA_HOME="$work/nothing" check find_rig_no_gear_yet 0 "^$header\$" 'Tried' --find "$work/unreachable.json"
+
 # A full disk: every command says so in one line on standard error and exits 74.
-for command in --results --plan --gcode --help --version; do
+for command in --results --plan --gcode --table --help --version; do
     args=("$command")
     [[ $command == --help || $command == --version ]] || args+=("$work/startup.json")
     timeout 20 "$program" "${args[@]}" >/dev/full 2>"$work/err"

@@ -200,18 +200,49 @@ INSTANTIATE_TEST_SUITE_P(
                     64,
                     {},
                     "Usage:"},
-        CommandCase{"help",
-                    {"--help"},
-                    "",
+        CommandCase{"table_of_camera_lens_profile",
+                    {"--table", "{file}"},
+                    document_of(fixtures::camera_form()),
                     0,
-                    {"Usage: ocravel [OPTIONS]", "--results PROFILE", "--plan PROFILE"},
+                    {"magnification,f2,f2.8,f4,f5.6,f8,f11,f16,f22,f32" + EOL + "0.5,",
+                     EOL +
+                         "1,0.067520,0.094528,0.135040,0.189056,0.270080,0.371360,0.540160,"
+                         "0.742720,1.080320" +
+                         EOL},
                     ""},
+        CommandCase{"table_of_objective_profile",
+                    {"--table", "{file}"},
+                    document_of(start_up()),
+                    0,
+                    {"objective,na,depth_of_field_mm,step_mm,exposures,resolution_um" + EOL +
+                         "This rig (10.4167\u00d7),0.25,0.012041,0.008429,357,1.342" + EOL,
+                     EOL + "Mitutoyo M Plan Apo 5\u00d7/0.14,0.14,"},
+                    ""},
+        CommandCase{"table_of_failing_calculation",
+                    {"--table", "{file}"},
+                    document_of(bad_sensor()),
+                    1,
+                    {},
+                    "Calculation failed: Sensor Width (mm): 'abc' is not a number\n"},
+        CommandCase{"table_and_plan_at_once",
+                    {"--table", "{file}", "--plan", "{file}"},
+                    document_of(start_up()),
+                    64,
+                    {},
+                    "Usage:"},
+        CommandCase{
+            "help",
+            {"--help"},
+            "",
+            0,
+            {"Usage: ocravel [OPTIONS]", "--results PROFILE", "--plan PROFILE", "--table PROFILE"},
+            ""},
         CommandCase{"version", {"--version"}, "", 0, {"Ocravel "}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandArguments, OnlyTheCommandsLeaveTheWindow) {
-    for (const char* arg : {"--results", "--results=x.json", "--plan", "--plan=x.json", "-h",
-                            "--help", "-v", "--version"}) {
+    for (const char* arg : {"--results", "--results=x.json", "--plan", "--plan=x.json", "--table",
+                            "--table=x.json", "-h", "--help", "-v", "--version"}) {
         EXPECT_TRUE(is_command_argument(arg)) << arg;
     }
     for (const char* arg : {"profile.json", "-platform", "--style=fusion", "-reverse", "--res",

@@ -9,22 +9,22 @@ namespace {
 
 GearRow objective(std::string name, std::string magnification) {
     return {std::move(name),
-            {{Field::Magnification, std::move(magnification)},
-             {Field::NA, "0.42"},
-             {Field::DesignTube, "200"},
-             {Field::WorkingDistance, ""},
-             {Field::FieldNumber, "22"},
-             {Field::Immersion, "1.518"}}};
+            {{field_of(Field::Magnification).label, std::move(magnification)},
+             {field_of(Field::NA).label, "0.42"},
+             {field_of(Field::DesignTube).label, "200"},
+             {field_of(Field::WorkingDistance).label, ""},
+             {field_of(Field::FieldNumber).label, "22"},
+             {field_of(Field::Immersion).label, "1.518"}}};
 }
 
 GearRow body(std::string name) {
     return {std::move(name),
-            {{Field::SensorW, "35.9"},
-             {Field::SensorH, "23.9"},
-             {Field::Crop, "1.00"},
-             {Field::Pixel, "4.35"},
-             {Field::ResW, "8256"},
-             {Field::ResH, "5504"}}};
+            {{field_of(Field::SensorW).label, "35.9"},
+             {field_of(Field::SensorH).label, "23.9"},
+             {field_of(Field::Crop).label, "1.00"},
+             {field_of(Field::Pixel).label, "4.35"},
+             {field_of(Field::ResW).label, "8256"},
+             {field_of(Field::ResH).label, "5504"}}};
 }
 
 TEST(GearFile, RoundTripsNamesOfEveryKind) {

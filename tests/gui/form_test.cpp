@@ -45,11 +45,13 @@ TEST_F(FormTest, RegistriesHoldEveryLabelInRowOrder) {
     EXPECT_EQ(inputs[46], "Sensor Colour");
     EXPECT_EQ(inputs[47], "Subject Width (mm)");  // the grid of stacks, and where each starts
     EXPECT_EQ(inputs[50], "Stack Start");
-    EXPECT_EQ(inputs.back(), "Rail Direction");  // which way the rail moves
+    EXPECT_EQ(inputs[51], "Rail Direction");           // which way the rail moves
+    EXPECT_EQ(inputs.back(), "Target Tolerance (%)");  // how near Find a Rig keeps to the target
     // Captions of the magnification rows only, as for the rail rows before them.
     std::vector<std::string> captions(inputs.begin(), inputs.begin() + 19);
     captions.insert(captions.end(), inputs.begin() + 22, inputs.begin() + 29);
     captions.insert(captions.end(), inputs.begin() + 39, inputs.begin() + 47);
+    captions.push_back(inputs.back());
     EXPECT_EQ(keys_of(window->labels), captions);
     std::vector<std::string> results(result_labels.begin(), result_labels.end());
     EXPECT_EQ(keys_of(window->result_vars), results);
@@ -129,14 +131,18 @@ TEST_F(FormTest, InputsAreAnnouncedByTheirCaptions) {
 TEST_F(FormTest, ButtonsInTheirOrderAndCalculateIsLightGrey) {
     QStringList names;
     auto buttons = window->findChildren<QPushButton*>();
+    // Line by line, left to right.
     std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) {
-        return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+        const QPoint pa = a->mapTo(a->window(), QPoint());
+        const QPoint pb = b->mapTo(b->window(), QPoint());
+        return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
     });
     for (const QPushButton* button : buttons) {
         names << button->text();
     }
     EXPECT_EQ(names, QStringList({"&Load Profile", "&Save Profile", "&Calculate", "Save &Results",
-                                  "Save Step &Plan", "Save &G-code\u2026", "C&hart"}));
+                                  "Save Step &Plan", "Save &G-code\u2026", "C&hart",
+                                  "&Tables\u2026", "&Find a Rig\u2026"}));
     const auto* calculate = window->findChild<QPushButton*>("Calculate");
     EXPECT_TRUE(calculate->styleSheet().contains("#d3d3d3"));
 }

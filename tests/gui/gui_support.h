@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageSize>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -61,6 +63,9 @@ struct Script {
     std::vector<Box> boxes;
     // When set, write_file fails with this reason after writing half of the bytes.
     std::optional<QString> fail_write;
+    // Answers to print dialogs: the PDF file the printer writes, or nothing = cancel.
+    std::deque<std::optional<QString>> prints;
+    std::vector<QPageSize> print_pages;  // the page each print dialog was offered
 };
 
 class ScriptedDialogs : public Dialogs {
@@ -97,6 +102,22 @@ public:
         return text;
     }
     std::optional<QString> write_file(const QString& path, const QByteArray& bytes) override;
+    bool ask_print(QWidget*, QPrinter& printer) override {
+        script_->print_pages.push_back(printer.pageLayout().pageSize());
+        if (script_->prints.empty()) {
+            ADD_FAILURE() << "a print dialog opened that the test did not expect";
+            return false;
+        }
+        const bool cancelled = !script_->prints.front().has_value();
+        const QString file = cancelled ? QString() : *script_->prints.front();
+        script_->prints.pop_front();
+        if (cancelled) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
 
 private:
     std::optional<QString> next(const FileDialogOptions& options) {

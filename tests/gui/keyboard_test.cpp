@@ -158,6 +158,8 @@ const std::vector<std::string> AFTER_THE_RIG{
     "Save Step Plan",
     "Save G-code\u2026",
     "Chart",
+    "Tables\u2026",
+    "Find a Rig\u2026",
     "advice",
 };
 
@@ -200,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Microscope Objective (Infinity)",
                               {"Lens Type",
                                "Target Field Width (mm)",
+                               "Target Tolerance (%)",
                                "Objective",
                                "My Objectives",
                                "Object Magnification (i.e. 10:1)",
@@ -232,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Camera Lens",
                               {"Lens Type",
                                "Target Field Width (mm)",
+                               "Target Tolerance (%)",
                                "Object Magnification (i.e. 10:1)",
                                "Focal Length (mm)",
                                "Lens Max Magnification",
@@ -264,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Microscope Objective (Finite)",
                               {"Lens Type",
                                "Target Field Width (mm)",
+                               "Target Tolerance (%)",
                                "My Objectives",
                                "Object Magnification (i.e. 10:1)",
                                "Bellows/Ext to Objective (mm)",

@@ -10,10 +10,11 @@
 #include <QTest>
 
 #include "calc/advice.h"
-#include "chart/chart_text.h"
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
 #include "gui_support.h"
+#include "rig/rig_search.h"
+#include "tables/bench_tables.h"
 
 namespace ocravel::testing {
 namespace {
@@ -188,10 +189,10 @@ TEST_F(RealRigsTest, TheAdviceGroupHoldsTheFullestAdvice) {
     EXPECT_EQ(pane->widget(), advice);
     // The keyboard reads it all: Tab from the last button, then Page Down.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    auto* chart_button = window->findChild<QWidget*>(QString::fromUtf8(chart_text::BUTTON.data()));
-    ASSERT_NE(chart_button, nullptr);
-    chart_button->setFocus();
-    QTest::keyClick(chart_button, Qt::Key_Tab);
+    auto* last_button = window->findChild<QWidget*>(QString::fromUtf8(FIND_RIG_BUTTON.data()));
+    ASSERT_NE(last_button, nullptr);
+    last_button->setFocus();
+    QTest::keyClick(last_button, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), advice);
     EXPECT_EQ(pane->verticalScrollBar()->value(), 0);  // from its start
     for (int page = 0; page < 10; ++page) {

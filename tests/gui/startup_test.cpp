@@ -39,7 +39,7 @@ TEST_F(StartupTest, SplashThenFormThenCentredFadeIn) {
     EXPECT_EQ(window->vars.size(), 0u);  // the form waits for the splash to go
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->splash() == nullptr; }, 5000));
-    EXPECT_EQ(window->vars.size(), 52u);
+    EXPECT_EQ(window->vars.size(), 53u);
     EXPECT_EQ(window->windowTitle(), "talvo_tools - Ocravel");
     EXPECT_FALSE(window->isVisible());
 
