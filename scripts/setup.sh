@@ -4,9 +4,9 @@
 set -euo pipefail
 
 want=(g++ cmake ninja-build pkgconf qt6-base-dev nlohmann-json3-dev libcli11-dev libgtest-dev
-      fontconfig fonts-dejavu-core)
+      fontconfig fonts-dejavu-core qt6-l10n-tools qt6-translations-l10n)
 case "${1:-}" in
-    test) want+=(xvfb xauth x11-utils imagemagick nodejs poppler-utils) ;;
+    test) want+=(xvfb xauth x11-utils imagemagick nodejs poppler-utils python3 locales) ;;
     fuzz) want+=(clang libclang-rt-14-dev) ;;
     lint) want+=(git python3 clang-tidy clang-format) ;;
     package) want+=(dpkg-dev file desktop-file-utils appstream xvfb xauth x11-utils imagemagick) ;;
@@ -38,6 +38,13 @@ if [[ ${#missing[@]} -gt 0 ]]; then
     echo "setup: installing ${missing[*]}"
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The e2e start-up runs once as a German desktop starts it: that locale must exist.
+if [[ ${1:-} == test ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    echo "setup: generating the de_DE.UTF-8 locale"
+    "${sudo[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    "${sudo[@]}" locale-gen
 fi
 
 # The tests replay the G-code in an interpreter of npm's (tests/gcode/package.json, locked);

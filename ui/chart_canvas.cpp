@@ -1,5 +1,7 @@
 #include "chart_canvas.h"
 
+#include "qt_text.h"
+
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -87,7 +89,7 @@ void paint(QPainter& painter, const Label& label) {
 
 ChartCanvas::ChartCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Chart"));
+    setAccessibleName(ui_text("Chart"));
 }
 
 void ChartCanvas::set_model(std::optional<ChartModel> model) {

@@ -26,7 +26,7 @@ constexpr int MARGIN = 6;
 
 ChartWindow::ChartWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), settings_(settings) {
-    setWindowTitle(qs(chart_text::WINDOW_TITLE));
+    setWindowTitle(shown(chart_text::WINDOW_TITLE));
     setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, MARGIN);
@@ -36,9 +36,9 @@ ChartWindow::ChartWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* par
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
     // Alt+S and Ctrl+S save here as they do in the main window.
-    auto* save = new QPushButton(QStringLiteral("&") + qs(chart_text::SAVE_IMAGE), this);
+    auto* save = new QPushButton(shown(chart_text::SAVE_IMAGE_CAPTION), this);
     save->setObjectName(qs(chart_text::SAVE_IMAGE));
-    save->setAccessibleName(qs(chart_text::SAVE_IMAGE));
+    save->setAccessibleName(shown(chart_text::SAVE_IMAGE));
     connect(save, &QPushButton::clicked, this, &ChartWindow::save_image);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             &ChartWindow::save_image);
@@ -118,12 +118,11 @@ void ChartWindow::save_image() {
     }
     if (const auto error = dialogs_.write_file(*path, bytes)) {
         dialogs_.critical(
-            this, QStringLiteral("Save Error"),
-            QStringLiteral("Could not save the chart to %1: %2").arg(shown_path(*path), *error));
+            this, ui_text("Save Error"),
+            ui_text("Could not save the chart to %1: %2").arg(shown_path(*path), *error));
         return;
     }
-    dialogs_.information(this, QStringLiteral("Saved"),
-                         QStringLiteral("Chart saved to ") + shown_path(*path));
+    dialogs_.information(this, ui_text("Saved"), ui_text("Chart saved to ") + shown_path(*path));
 }
 
 }  // namespace ocravel

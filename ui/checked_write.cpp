@@ -1,3 +1,4 @@
+#include "qt_text.h"
 #include "checked_write.h"
 
 #include <QFileInfo>

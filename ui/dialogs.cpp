@@ -1,4 +1,5 @@
 #include "dialogs.h"
+#include "qt_text.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -34,10 +35,15 @@ std::optional<QString> run_file_dialog(QWidget* parent, const FileDialogOptions&
     if (!options.directory.isEmpty()) {
         dialog.setDirectory(options.directory);
     }
+    // The filters are kept in English (the seam's callers compare them) and shown translated.
     if (options.name_filters.isEmpty()) {
-        dialog.setNameFilter(options.name_filter);
+        dialog.setNameFilter(shown(options.name_filter.toStdString()));
     } else {
-        dialog.setNameFilters(options.name_filters);
+        QStringList filters;
+        for (const QString& filter : options.name_filters) {
+            filters.append(shown(filter.toStdString()));
+        }
+        dialog.setNameFilters(filters);
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog](const QString& filter) {
                              dialog.setDefaultSuffix(suffix_of_filter(filter));

@@ -55,7 +55,7 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, std::function<
                              QWidget* parent)
     : QWidget(parent, Qt::Window), use_(std::move(use)), open_gear_(std::move(open_gear)) {
     setObjectName(QStringLiteral("find_rig"));
-    setWindowTitle(tr("Ocravel \u2013 Find a Rig"));
+    setWindowTitle(ui_text("Ocravel \u2013 Find a Rig"));
     auto* grid = new QGridLayout(this);
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("find_rig_summary"));
@@ -70,16 +70,16 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, std::function<
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("find_rig_table"));
     const std::array<QString, 10> headers{
-        tr("Rig"),
-        tr("Magnification"),
-        tr("Field Width (mm)"),
-        tr("Effective Aperture"),
-        tr("Resolution (\u03bcm)"),
-        tr("Depth of Field (mm)"),
-        tr("Step (mm)"),
-        tr("Exposures"),
-        tr("Distance (mm)"),
-        tr("Light Loss (stops)"),
+        ui_text("Rig"),
+        ui_text("Magnification"),
+        ui_text("Field Width (mm)"),
+        ui_text("Effective Aperture"),
+        ui_text("Resolution (\u03bcm)"),
+        ui_text("Depth of Field (mm)"),
+        ui_text("Step (mm)"),
+        ui_text("Exposures"),
+        ui_text("Distance (mm)"),
+        ui_text("Light Loss (stops)"),
     };
     table_->setColumnCount(static_cast<int>(headers.size()));
     for (int c = 0; c < static_cast<int>(headers.size()); ++c) {
@@ -93,12 +93,12 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, std::function<
     table_->verticalHeader()->setVisible(false);
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->setWordWrap(false);
-    table_->setAccessibleName(tr("Rigs"));
+    table_->setAccessibleName(ui_text("Rigs"));
     // Enter on a row (or a double click) uses it.
     connect(table_, &QTableWidget::activated, this, [this](const QModelIndex&) { use_current(); });
     grid->addWidget(table_, 2, 0, 1, 5);
 
-    auto* sort_label = new QLabel(tr("&Sort by:"), this);
+    auto* sort_label = new QLabel(ui_text("&Sort by:"), this);
     sort_ = new QComboBox(this);
     sort_->setObjectName(QStringLiteral("find_rig_sort"));
     for (const QString& header : headers) {
@@ -112,17 +112,17 @@ FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, std::function<
     });
     grid->addWidget(sort_label, 3, 0);
     grid->addWidget(sort_, 3, 1);
-    use_button_ = new QPushButton(tr("&Use"), this);
+    use_button_ = new QPushButton(ui_text("&Use"), this);
     use_button_->setObjectName(QStringLiteral("find_rig_use"));
     use_button_->setAutoDefault(true);
     connect(use_button_, &QPushButton::clicked, this, &FindRigWindow::use_current);
     grid->addWidget(use_button_, 3, 2);
-    auto* gear = new QPushButton(tr("My &Gear\u2026"), this);
+    auto* gear = new QPushButton(ui_text("My &Gear\u2026"), this);
     gear->setObjectName(QStringLiteral("find_rig_gear"));
     gear->setAutoDefault(true);
     connect(gear, &QPushButton::clicked, this, [this] { open_gear_(); });
     grid->addWidget(gear, 3, 3);
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(ui_text("Close"), this);
     close->setAutoDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     grid->addWidget(close, 3, 4);
@@ -140,28 +140,29 @@ void FindRigWindow::show_search(const RigSearch& search, DofModel camera_model) 
     table_->setSortingEnabled(false);
     table_->clearContents();
     table_->setRowCount(static_cast<int>(search.rows.size()));
-    QString summary = tr("Target: a field %1 mm wide, within %2 %. Tried %3 rigs; ")
+    QString summary = ui_text("Target: a field %1 mm wide, within %2 %. Tried %3 rigs; ")
                           .arg(qs(format_fixed(search.target_width_mm, 4)),
                                qs(format_shortest_plain(search.tolerance_pct)))
                           .arg(search.tried);
-    summary += search.rows.empty() ? tr("none reaches the target.")
-                                   : tr("%1 listed.").arg(search.rows.size());
+    summary += search.rows.empty() ? ui_text("none reaches the target.")
+                                   : ui_text("%1 listed.").arg(search.rows.size());
     if (!search.skipped.empty()) {
         QStringList names;
         for (const std::string& name : search.skipped) {
             names << QString::fromStdString(name);
         }
-        summary += QLatin1Char(' ') + tr("Passed over: %1.").arg(names.join(QStringLiteral("; ")));
+        summary +=
+            QLatin1Char(' ') + ui_text("Passed over: %1.").arg(names.join(QStringLiteral("; ")));
     }
     summary_->setText(summary);
     models_->setText(
-        tr("Resolution: Rayleigh, 0.61 \u03bb / NA on the subject. Depth of field: \u03bb n / "
-           "NA\u00b2 "
-           "+ n c / (M NA) for objectives; %1 for camera lenses. Distance: the objective's "
-           "working distance, or the subject's in front of the camera lens. Light loss: "
-           "camera lenses, from the lens's f-number to the effective aperture.")
-            .arg(camera_model == DofModel::Geometric ? tr("geometric, 2 c N\u2091 / M\u00b2")
-                                                     : tr("wave + geometric")));
+        ui_text("Resolution: Rayleigh, 0.61 \u03bb / NA on the subject. Depth of field: \u03bb n / "
+                "NA\u00b2 "
+                "+ n c / (M NA) for objectives; %1 for camera lenses. Distance: the objective's "
+                "working distance, or the subject's in front of the camera lens. Light loss: "
+                "camera lenses, from the lens's f-number to the effective aperture.")
+            .arg(camera_model == DofModel::Geometric ? ui_text("geometric, 2 c N\u2091 / M\u00b2")
+                                                     : ui_text("wave + geometric")));
     for (std::size_t i = 0; i < search.rows.size(); ++i) {
         const RigRow& r = search.rows[i];
         const int row = static_cast<int>(i);
@@ -206,7 +207,7 @@ void FindRigWindow::show_failure(const QString& reason) {
     table_->setSortingEnabled(false);
     table_->clearContents();
     table_->setRowCount(0);
-    summary_->setText(tr("No rig can be looked for: %1").arg(reason));
+    summary_->setText(ui_text("No rig can be looked for: %1").arg(reason));
     models_->clear();
     use_button_->setEnabled(false);
 }

@@ -44,13 +44,13 @@ std::optional<QString> GearStore::load() {
         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")) +
         QStringLiteral(".json"));
     if (QFile::rename(path_, aside)) {
-        return QStringLiteral(
+        return ui_text(
                    "Your gear file %1 could not be read (%2). It was kept as %3; "
                    "your own objectives and bodies start empty.")
             .arg(shown_path(path_), reason, shown_path(aside));
     }
     blocked_ = true;
-    return QStringLiteral(
+    return ui_text(
                "Your gear file %1 could not be read (%2), nor set aside: it is left "
                "as it is, and nothing is saved over it.")
         .arg(shown_path(path_), reason);
@@ -58,17 +58,16 @@ std::optional<QString> GearStore::load() {
 
 std::optional<QString> GearStore::save(const Gear& next, Dialogs& dialogs) {
     if (blocked_) {
-        return QStringLiteral("the damaged gear file %1 is still in the way")
-            .arg(shown_path(path_));
+        return ui_text("the damaged gear file %1 is still in the way").arg(shown_path(path_));
     }
     if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
-        return QStringLiteral("could not make the folder %1")
+        return ui_text("could not make the folder %1")
             .arg(shown_path(QFileInfo(path_).absolutePath()));
     }
     const std::string text = encode_gear(next, PLATFORM_LINE_ENDING);
     // A file the next start could not read would lose all of it: the old one stays.
     if (text.size() > GEAR_MAX_BYTES) {
-        return QStringLiteral(
+        return ui_text(
                    "it would be %1 bytes, more than a gear file holds (%2); the file "
                    "is kept as it was")
             .arg(text.size())

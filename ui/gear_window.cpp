@@ -33,12 +33,12 @@ GearWindow::GearWindow(GearStore& store, Dialogs& dialogs, std::function<void()>
                        QWidget* parent)
     : QWidget(parent, Qt::Window), store_(store), dialogs_(dialogs), changed_(std::move(changed)) {
     setObjectName(QStringLiteral("my_gear"));
-    setWindowTitle(tr("Ocravel \u2013 My Gear"));
+    setWindowTitle(ui_text("Ocravel \u2013 My Gear"));
     auto* grid = new QGridLayout(this);
     auto* note = new QLabel(
-        tr("Your own gear, one table per kind. F2 or typing edits a cell, Enter keeps it; "
-           "every change is saved at once. An objective with an image distance is a finite "
-           "objective. Ctrl+Tab goes to the next kind."),
+        ui_text("Your own gear, one table per kind. F2 or typing edits a cell, Enter keeps it; "
+                "every change is saved at once. An objective with an image distance is a finite "
+                "objective. Ctrl+Tab goes to the next kind."),
         this);
     note->setWordWrap(true);
     grid->addWidget(note, 0, 0, 1, 3);
@@ -48,9 +48,9 @@ GearWindow::GearWindow(GearStore& store, Dialogs& dialogs, std::function<void()>
         const GearKindInfo& info = gear_kind_info(kind);
         auto* table = new QTableWidget(tabs_);
         table->setObjectName(qs(info.key));
-        table->setAccessibleName(tr(info.title.data()));
+        table->setAccessibleName(shown(info.title.data()));
         table->setColumnCount(static_cast<int>(info.members.size()) + 1);
-        table->setHorizontalHeaderItem(0, new QTableWidgetItem(tr("Name")));
+        table->setHorizontalHeaderItem(0, new QTableWidgetItem(ui_text("Name")));
         for (std::size_t m = 0; m < info.members.size(); ++m) {
             table->setHorizontalHeaderItem(static_cast<int>(m) + 1,
                                            new QTableWidgetItem(qs(info.members[m].label)));
@@ -66,18 +66,18 @@ GearWindow::GearWindow(GearStore& store, Dialogs& dialogs, std::function<void()>
         table->horizontalHeader()->setStretchLastSection(true);
         connect(table, &QTableWidget::itemChanged, this, &GearWindow::edited);
         tables_[static_cast<std::size_t>(kind)] = table;
-        tabs_->addTab(table, tr(info.title.data()));
+        tabs_->addTab(table, shown(info.title.data()));
     }
     grid->addWidget(tabs_, 1, 0, 1, 3);
-    auto* add = new QPushButton(tr("&Add"), this);
+    auto* add = new QPushButton(ui_text("&Add"), this);
     add->setObjectName(QStringLiteral("my_gear_add"));
     add->setAutoDefault(true);
     connect(add, &QPushButton::clicked, this, &GearWindow::add_row);
-    auto* remove = new QPushButton(tr("&Remove"), this);
+    auto* remove = new QPushButton(ui_text("&Remove"), this);
     remove->setObjectName(QStringLiteral("my_gear_remove"));
     remove->setAutoDefault(true);
     connect(remove, &QPushButton::clicked, this, &GearWindow::remove_row);
-    auto* close = new QPushButton(tr("Close"), this);
+    auto* close = new QPushButton(ui_text("Close"), this);
     close->setAutoDefault(true);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     grid->addWidget(add, 2, 0);
@@ -140,20 +140,21 @@ std::variant<Gear, QString> GearWindow::gear_shown() const {
             };
             const std::string name = text(0);
             if (name.empty()) {
-                return tr("Every row needs a name.");
+                return ui_text("Every row needs a name.");
             }
             if (code_point_count(name) > TEXT_MAX_CHARS) {
-                return tr("A name has at most %1 characters.").arg(TEXT_MAX_CHARS);
+                return ui_text("A name has at most %1 characters.").arg(TEXT_MAX_CHARS);
             }
             if (!names.insert(name).second) {
-                return tr("Two rows of %1 are named \u201c%2\u201d; each needs a name of its own.")
-                    .arg(tr(gear_kind_info(kind).title.data()), QString::fromStdString(name));
+                return ui_text(
+                           "Two rows of %1 are named \u201c%2\u201d; each needs a name of its own.")
+                    .arg(shown(gear_kind_info(kind).title.data()), QString::fromStdString(name));
             }
             std::vector<std::string> texts;
             for (int column = 1; column < table->columnCount(); ++column) {
                 const std::string figure = text(column);
                 if (code_point_count(figure) > NUMBER_MAX_CHARS) {
-                    return tr("A figure has at most %1 characters.").arg(NUMBER_MAX_CHARS);
+                    return ui_text("A figure has at most %1 characters.").arg(NUMBER_MAX_CHARS);
                 }
                 texts.push_back(figure);
             }
@@ -165,8 +166,8 @@ std::variant<Gear, QString> GearWindow::gear_shown() const {
 
 bool GearWindow::keep(const Gear& next) {
     if (auto error = store_.save(next, dialogs_)) {
-        dialogs_.warning(this, tr("Could Not Save Your Gear"),
-                         tr("Your gear could not be saved: %1").arg(*error));
+        dialogs_.warning(this, ui_text("Could Not Save Your Gear"),
+                         ui_text("Your gear could not be saved: %1").arg(*error));
         fill();
         return false;
     }
@@ -182,7 +183,7 @@ void GearWindow::edited(QTableWidgetItem* /*item*/) {
     }
     auto shown = gear_shown();
     if (const auto* why = std::get_if<QString>(&shown)) {
-        dialogs_.warning(this, tr("Gear Not Changed"), *why);
+        dialogs_.warning(this, ui_text("Gear Not Changed"), *why);
         fill();
         return;
     }
@@ -199,7 +200,7 @@ void GearWindow::add_row() {
     // A name of its own, to be typed over.
     QString name;
     for (int n = static_cast<int>(rows.size()) + 1;; ++n) {
-        name = tr("New %1").arg(n);
+        name = ui_text("New %1").arg(n);
         const std::string wanted = name.toStdString();
         if (std::none_of(rows.begin(), rows.end(),
                          [&](const GearRow& row) { return row.name == wanted; })) {

@@ -19,13 +19,13 @@
 namespace ocravel {
 namespace {
 
-constexpr std::string_view OBJECTIVE = "Objective";
-constexpr std::string_view CAMERA_BODY = "Camera Body";
-constexpr std::string_view CUSTOM = "Custom";
+constexpr std::string_view OBJECTIVE = OC_TEXT("Objective");
+constexpr std::string_view CAMERA_BODY = OC_TEXT("Camera Body");
+constexpr std::string_view CUSTOM = OC_TEXT("Custom");
 constexpr int OBJECTIVE_WIDTH_CHARS = 34;
 constexpr int CAMERA_BODY_WIDTH_CHARS = 28;
 
-constexpr std::string_view MINE = " (mine)";
+constexpr std::string_view MINE = OC_TEXT(" (mine)");
 
 // Entry 0 is "Custom"; the rows follow in library order, then the user's own rows.
 int entry_of(std::optional<std::size_t> row) {
@@ -43,8 +43,8 @@ std::vector<Figure> figures_of(const GearRow& row) {
 }
 
 void set_help(QComboBox* combo, std::string_view help) {
-    combo->setToolTip(qs(help));
-    combo->setAccessibleDescription(qs(help));
+    combo->setToolTip(shown(help));
+    combo->setAccessibleDescription(shown(help));
 }
 
 // The same for a drop-down that lists some of the rows (`listed`, in library order).
@@ -70,10 +70,10 @@ LibraryPickers::LibraryPickers(Hooks hooks, QObject* parent)
 QComboBox* LibraryPickers::make(std::string_view name, int width_chars, QWidget* parent) {
     auto* combo = new FocusComboBox(parent);
     combo->setEditable(false);
-    combo->addItem(qs(CUSTOM));
+    combo->addItem(shown(CUSTOM));
     combo->setMinimumContentsLength(width_chars);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setAccessibleName(qs(name));
+    combo->setAccessibleName(shown(name));
     return combo;
 }
 
@@ -234,7 +234,7 @@ void LibraryPickers::list_user_rows() {
             combo->removeItem(combo->count() - 1);
         }
         for (const GearRow& row : rows_of(gear_->gear(), kind)) {
-            combo->addItem(QString::fromStdString(row.name) + qs(MINE));
+            combo->addItem(QString::fromStdString(row.name) + shown(MINE));
         }
     }
 }
@@ -246,22 +246,20 @@ QToolButton* LibraryPickers::gear_button_before(Field field, QWidget* parent) {
     }
     const GearKind kind = objective ? GearKind::Objective : GearKind::CameraBody;
     auto* button = new QToolButton(parent);
-    const QString name =
-        objective ? QStringLiteral("My Objectives") : QStringLiteral("My Camera Bodies");
-    button->setText(QStringLiteral("My\u2026"));
+    const QString name = objective ? ui_text("My Objectives") : ui_text("My Camera Bodies");
+    button->setText(ui_text("My\u2026"));
     button->setObjectName(name);
     button->setAccessibleName(name);
     button->setToolTip(
         objective
-            ? QStringLiteral(
+            ? ui_text(
                   "Keep the objective's figures under a name of your own, or remove one of yours")
-            : QStringLiteral(
-                  "Keep the body's figures under a name of your own, or remove one of yours"));
+            : ui_text("Keep the body's figures under a name of your own, or remove one of yours"));
     button->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(button);
-    QAction* save = menu->addAction(objective ? QStringLiteral("Save as My Objective\u2026")
-                                              : QStringLiteral("Save as My Camera Body\u2026"));
-    QAction* remove = menu->addAction(QStringLiteral("Remove"));
+    QAction* save = menu->addAction(objective ? ui_text("Save as My Objective\u2026")
+                                              : ui_text("Save as My Camera Body\u2026"));
+    QAction* remove = menu->addAction(ui_text("Remove"));
     connect(save, &QAction::triggered, this, [this, kind] { save_gear_row(kind); });
     connect(remove, &QAction::triggered, this, [this, kind] { remove_gear_row(kind); });
     connect(menu, &QMenu::aboutToShow, this, [this, kind, save, remove, button] {
@@ -270,9 +268,9 @@ QToolButton* LibraryPickers::gear_button_before(Field field, QWidget* parent) {
         save->setEnabled(gear_ != nullptr && button->isEnabled());
         remove->setEnabled(mine.has_value());
         remove->setText(
-            mine ? QStringLiteral("Remove \u201c%1\u201d")
+            mine ? ui_text("Remove \u201c%1\u201d")
                        .arg(QString::fromStdString(rows_of(gear_->gear(), kind)[*mine].name))
-                 : QStringLiteral("Remove (pick one of yours first)"));
+                 : ui_text("Remove (pick one of yours first)"));
     });
     button->setMenu(menu);
     (objective ? objective_gear_ : body_gear_) = button;
@@ -296,17 +294,17 @@ void LibraryPickers::save_gear_row(GearKind kind) {
         mine ? QString::fromStdString(rows_of(gear_->gear(), kind)[*mine].name) : QString();
     const auto typed =
         dialogs_->ask_text(box_parent_,
-                           kind == GearKind::Objective ? QStringLiteral("Save as My Objective")
-                                                       : QStringLiteral("Save as My Camera Body"),
-                           QStringLiteral("Name:"), initial);
+                           kind == GearKind::Objective ? ui_text("Save as My Objective")
+                                                       : ui_text("Save as My Camera Body"),
+                           ui_text("Name:"), initial);
     if (!typed || typed->trimmed().isEmpty()) {
         return;
     }
     // A name is a text like any other: bounded, and said so before anything is written.
     const std::string name = typed->trimmed().toStdString();
     if (code_point_count(name) > TEXT_MAX_CHARS) {
-        dialogs_->warning(box_parent_, QStringLiteral("Name Too Long"),
-                          QStringLiteral("A name has at most %1 characters; this one has %2.")
+        dialogs_->warning(box_parent_, ui_text("Name Too Long"),
+                          ui_text("A name has at most %1 characters; this one has %2.")
                               .arg(TEXT_MAX_CHARS)
                               .arg(code_point_count(name)));
         return;
@@ -345,9 +343,9 @@ void LibraryPickers::remove_gear_row(GearKind kind) {
 
 void LibraryPickers::store_gear(const Gear& next) {
     if (const auto error = gear_->save(next, *dialogs_)) {
-        dialogs_->critical(box_parent_, QStringLiteral("Save Error"),
-                           QStringLiteral("Could not save your gear to %1: %2")
-                               .arg(shown_path(gear_->path()), *error));
+        dialogs_->critical(
+            box_parent_, ui_text("Save Error"),
+            ui_text("Could not save your gear to %1: %2").arg(shown_path(gear_->path()), *error));
         return;
     }
     list_user_rows();

@@ -47,7 +47,7 @@ void MagnificationCalculator::_show_main() {
             setWindowIcon(icon);
         }
     }
-    setWindowTitle(qs(text::WINDOW_TITLE));
+    setWindowTitle(shown(text::WINDOW_TITLE));
     // A plain top-level QWidget is resizable both ways; nothing fixes its size.
     gear_warning_ = gear_->load();
     _create_widgets();
@@ -60,7 +60,7 @@ void MagnificationCalculator::_show_main() {
 
 void MagnificationCalculator::_show_gear_warning() {
     if (gear_warning_) {
-        dialogs_->warning(this, QStringLiteral("Gear File"), *gear_warning_);
+        dialogs_->warning(this, ui_text("Gear File"), *gear_warning_);
         gear_warning_.reset();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include "magnification_calculator.h"
+#include "qt_text.h"
 
 #include "calc/advice.h"
 #include "calc/calc_inputs.h"
@@ -21,8 +22,8 @@ void MagnificationCalculator::calculate() {
     const CalcOutcome outcome = run_calculation(inputs);
     if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
         dialogs_->critical(
-            this, QStringLiteral("Error"),
-            QStringLiteral("Calculation failed: ") + QString::fromStdString(failure->message));
+            this, ui_text("Error"),
+            ui_text("Calculation failed: ") + QString::fromStdString(failure->message));
         return;
     }
     const auto& results = std::get<CalcResults>(outcome);
@@ -55,7 +56,7 @@ void MagnificationCalculator::_refresh_stale() {
     const FormState now = _snapshot();  // one read of the widgets for both marks
     const bool stale = results_stale(calculated_form_, now);
     if (stale) {
-        shown.append("\n").append(ADVICE_STALE);
+        shown.append("\n").append(say(ADVICE_STALE));
     }
     advice_label_->setText(QString::fromStdString(shown));
     if (chart_) {

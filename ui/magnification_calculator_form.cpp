@@ -38,7 +38,8 @@ FormState MagnificationCalculator::_snapshot() const {
         form.enabled[index_of(field.id)] = (*input)->isEnabled();
     }
     if (QLabel* const* caption = labels.find(label::EXTENSION)) {
-        form.extension_caption = (*caption)->text().toStdString();
+        // The caption in English, its key; the label shows it translated.
+        form.extension_caption = (*caption)->property(CAPTION_KEY).toString().toStdString();
     }
     return form;
 }
@@ -84,8 +85,10 @@ void MagnificationCalculator::_apply(const FormState& next) {
     QLabel* const* caption = labels.find(label::EXTENSION);
     QWidget* const* extension = widgets.find(label::EXTENSION);
     if (caption && extension) {
-        const QString text = QString::fromStdString(next.extension_caption);
-        if ((*caption)->text() != text) {
+        const QString key = QString::fromStdString(next.extension_caption);
+        if ((*caption)->property(CAPTION_KEY).toString() != key) {
+            const QString text = shown(next.extension_caption);
+            (*caption)->setProperty(CAPTION_KEY, key);
             (*caption)->setText(text);
             // The input is announced by its caption, so the name follows it (the key does not).
             (*extension)->setAccessibleName(text.chopped(1));  // its help follows below

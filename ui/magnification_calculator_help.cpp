@@ -15,8 +15,8 @@ void MagnificationCalculator::_apply_help() {
     if (const ValueHolder* use = vars.find(label::TUBE_CLOSEUP_USE); use && use->combo()) {
         QComboBox* combo = use->combo();
         for (int i = 0; i < combo->count(); ++i) {
-            const QString help =
-                qs(help_for(help::TUBE_CLOSEUP_USE, combo->itemText(i).toStdString()));
+            const QString help = shown(
+                help_for(help::TUBE_CLOSEUP_USE, combo->itemData(i).toString().toStdString()));
             combo->setItemData(i, help, Qt::ToolTipRole);
             combo->setItemData(i, help, Qt::AccessibleDescriptionRole);
         }

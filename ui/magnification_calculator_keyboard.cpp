@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "fields/help_texts.h"
+#include "language.h"
 #include "library_pickers.h"
 #include "magnification_calculator.h"
 #include "qt_text.h"
@@ -62,23 +63,24 @@ struct KeyHelp {
 };
 
 constexpr KeyHelp KEYS[] = {
-    {"Enter", "Calculate (in any input, \"Objective\" and \"Camera Body\" included)"},
-    {"Ctrl+O", "Load Profile"},
-    {"Ctrl+S", "Save Profile (in the chart window: Save Image)"},
-    {"Ctrl+Shift+S", "Save Results"},
-    {"Alt+ the underlined letter", "the button with that caption"},
-    {"Tab, Shift+Tab", "the next or previous input or button, then the advice"},
-    {"Ctrl+C", "copy the selected result value (click it first), whole"},
-    {"Ctrl+Shift+C", "Copy All: the results, the inputs and the advice as text"},
-    {"F1", "this help"},
-    {"Esc, Ctrl+W", "close the chart window or this help"},
-    {"Ctrl+Q", "quit"},
+    {OC_TEXT("Enter"),
+     OC_TEXT("Calculate (in any input, \"Objective\" and \"Camera Body\" included)")},
+    {OC_TEXT("Ctrl+O"), OC_TEXT("Load Profile")},
+    {OC_TEXT("Ctrl+S"), OC_TEXT("Save Profile (in the chart window: Save Image)")},
+    {OC_TEXT("Ctrl+Shift+S"), OC_TEXT("Save Results")},
+    {OC_TEXT("Alt+ the underlined letter"), OC_TEXT("the button with that caption")},
+    {OC_TEXT("Tab, Shift+Tab"), OC_TEXT("the next or previous input or button, then the advice")},
+    {OC_TEXT("Ctrl+C"), OC_TEXT("copy the selected result value (click it first), whole")},
+    {OC_TEXT("Ctrl+Shift+C"), OC_TEXT("Copy All: the results, the inputs and the advice as text")},
+    {OC_TEXT("F1"), OC_TEXT("this help")},
+    {OC_TEXT("Esc, Ctrl+W"), OC_TEXT("close the chart window or this help")},
+    {OC_TEXT("Ctrl+Q"), OC_TEXT("quit")},
 };
 
 }  // namespace
 
 void MagnificationCalculator::_add_window_keys() {
-    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    auto* quit = new QAction(ui_text("Quit"), this);
     QList<QKeySequence> quit_keys = QKeySequence::keyBindings(QKeySequence::Quit);
     // Windows binds no key to Quit; Ctrl+Q is what the README promises everywhere.
     if (!quit_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q))) {
@@ -89,7 +91,7 @@ void MagnificationCalculator::_add_window_keys() {
     connect(quit, &QAction::triggered, this, &QWidget::close);
     addAction(quit);
 
-    auto* help = new QAction(QStringLiteral("Keys and Inputs"), this);
+    auto* help = new QAction(ui_text("Keys and Inputs"), this);
     help->setShortcuts(QKeySequence::HelpContents);
     if (!help->shortcuts().contains(QKeySequence(Qt::Key_F1))) {
         help->setShortcut(QKeySequence(Qt::Key_F1));
@@ -100,23 +102,26 @@ void MagnificationCalculator::_add_window_keys() {
 }
 
 QString MagnificationCalculator::keys_help_text() const {
-    QString page = QStringLiteral("Keys\n\n");
+    // The language first: the person who cannot read the rest learns how to change it.
+    QString page = ui_text("Language: %1 (ocravel --language en or de chooses another)")
+                       .arg(language_name(shown_language_code())) +
+                   QStringLiteral("\n\n") + ui_text("Keys") + QStringLiteral("\n\n");
     for (const KeyHelp& key : KEYS) {
-        page += qs(key.keys) + QStringLiteral(": ") + qs(key.what) + QLatin1Char('\n');
+        page += shown(key.keys) + QStringLiteral(": ") + shown(key.what) + QLatin1Char('\n');
     }
-    page += QStringLiteral("\nInputs\n");
+    page += QLatin1Char('\n') + ui_text("Inputs") + QLatin1Char('\n');
     for (const InputField& field : all_inputs) {
         QWidget* const* input = widgets.find(field.label);
         const QString help = input ? (*input)->toolTip() : QString();
-        page += QLatin1Char('\n') + qs(field.label);
+        page += QLatin1Char('\n') + shown(field.label);
         if (!help.isEmpty()) {
             page += QStringLiteral(": ") + help;
         }
         page += QLatin1Char('\n');
     }
-    page += QStringLiteral("\nLibraries\n");
+    page += QLatin1Char('\n') + ui_text("Libraries") + QLatin1Char('\n');
     for (const HelpText& picker : help::PICKERS) {
-        page += QLatin1Char('\n') + qs(picker.key) + QStringLiteral(": ") + qs(picker.text) +
+        page += QLatin1Char('\n') + shown(picker.key) + QStringLiteral(": ") + shown(picker.text) +
                 QLatin1Char('\n');
     }
     return page;
@@ -126,12 +131,12 @@ void MagnificationCalculator::_show_keys_help() {
     if (!keys_help_) {
         auto* window = new QWidget(this, Qt::Window);
         window->setObjectName(QStringLiteral("keys_help"));
-        window->setWindowTitle(QStringLiteral("Ocravel Keys and Inputs"));
+        window->setWindowTitle(ui_text("Ocravel Keys and Inputs"));
         auto* layout = new QVBoxLayout(window);
         auto* page = new QPlainTextEdit(window);
         page->setObjectName(QStringLiteral("keys_help_text"));
         page->setReadOnly(true);
-        page->setAccessibleName(QStringLiteral("Keys and Inputs"));
+        page->setAccessibleName(ui_text("Keys and Inputs"));
         layout->addWidget(page);
         for (const QKeySequence& key :
              {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {

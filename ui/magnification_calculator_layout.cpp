@@ -98,13 +98,15 @@ QGridLayout* bare_grid(QWidget* owner, int margin = 0) {
 
 // A group box title is read for mnemonics: "&" must be doubled to be shown.
 QGroupBox* titled_group(std::string_view title, QWidget* parent) {
-    auto* group = new QGroupBox(qs(title).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
-    group->setAccessibleName(qs(title));
+    auto* group =
+        new QGroupBox(shown(title).replace(QLatin1Char('&'), QLatin1String("&&")), parent);
+    group->setAccessibleName(shown(title));
     return group;
 }
 
 QLabel* caption(std::string_view label, QWidget* parent) {
-    auto* text = new QLabel(qs(label) + QLatin1Char(':'), parent);
+    auto* text = new QLabel(shown(label) + QLatin1Char(':'), parent);
+    text->setProperty(CAPTION_KEY, qs(label) + QLatin1Char(':'));
     text->setTextFormat(Qt::PlainText);
     return text;
 }
@@ -197,7 +199,7 @@ void MagnificationCalculator::_create_widgets() {
     status_label_ = new QLabel(left_col);
     status_label_->setObjectName(QStringLiteral("status"));
     status_label_->setTextFormat(Qt::PlainText);
-    status_label_->setAccessibleName(QStringLiteral("Profile"));
+    status_label_->setAccessibleName(ui_text("Profile"));
     place(left_grid, status_label_, 2, 0, INPUT_ROW_PAD, STRETCH_EW);
     // What the form holds that the next Calculate will not use, in one line under it.
     not_used_label_ = new QLabel(left_col);
@@ -261,7 +263,7 @@ QGroupBox* MagnificationCalculator::_build_advice_group() {
     pane->set_content(advice_label_);
     pane->reserve_height(_advice_height());
     place(grid, pane, 0, 0, INPUT_ROW_PAD, STICK_ALL);
-    _show_advice(ADVICE_HINT);
+    _show_advice(say(ADVICE_HINT));
     return group;
 }
 
@@ -297,7 +299,7 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
         if (field.kind == FieldKind::DropDown) {
             auto* combo = new FocusComboBox(group);
             for (const auto choice : field.choices) {
-                combo->addItem(qs(choice));
+                combo->addItem(shown(choice), qs(choice));  // the English is its key
             }
             combo->setMinimumContentsLength(field.width_chars);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -340,7 +342,7 @@ QGroupBox* MagnificationCalculator::_build_input_group(std::string_view title,
         }
         // Screen readers announce an input by its caption.
         text->setBuddy(input);
-        input->setAccessibleName(qs(field.label));
+        input->setAccessibleName(shown(field.label));
         place(grid, input, row, 2 * pair + 1, INPUT_ROW_PAD, STRETCH_EW);
         built[index_of(id)] = {*holder, input, in_rail_group(id) ? nullptr : text};
         captions_[index_of(id)] = text;
@@ -359,7 +361,7 @@ void MagnificationCalculator::_make_typed_choice(QComboBox* combo, const InputFi
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->lineEdit()->setAccessibleName(qs(field.label));
+    combo->lineEdit()->setAccessibleName(shown(field.label));
     connect(combo, &QComboBox::editTextChanged, this, [this] { _refresh_stale(); });
     connect(combo->lineEdit(), &QLineEdit::textEdited, this,
             [this] { typed_choice_committed_.reset(); });
@@ -393,24 +395,18 @@ constexpr bool is_caption_with_mnemonic(std::string_view shown, std::string_view
 }
 
 constexpr ButtonEntry BUTTONS[] = {
-    {text::LOAD_PROFILE, "&Load Profile", &MagnificationCalculator::load_profile,
+    {text::LOAD_PROFILE, OC_TEXT("&Load Profile"), &MagnificationCalculator::load_profile,
      Qt::CTRL | Qt::Key_O},
-    {text::SAVE_PROFILE, "&Save Profile", &MagnificationCalculator::save_profile,
+    {text::SAVE_PROFILE, OC_TEXT("&Save Profile"), &MagnificationCalculator::save_profile,
      Qt::CTRL | Qt::Key_S},
-    {text::CALCULATE, "&Calculate", &MagnificationCalculator::calculate, {}},
-    {text::SAVE_RESULTS, "Save &Results", &MagnificationCalculator::save_results,
+    {text::CALCULATE, OC_TEXT("&Calculate"), &MagnificationCalculator::calculate, {}},
+    {text::SAVE_RESULTS, OC_TEXT("Save &Results"), &MagnificationCalculator::save_results,
      Qt::CTRL | Qt::SHIFT | Qt::Key_S},
-    {PLAN_BUTTON, "Save Step &Plan", &MagnificationCalculator::save_step_plan, {}},
-    {GCODE_BUTTON, "Save &G-code\u2026", &MagnificationCalculator::save_gcode, {}},
-    {chart_text::BUTTON, "C&hart", &MagnificationCalculator::show_chart, {}},
-    {TABLES_BUTTON,
-     QT_TRANSLATE_NOOP("MagnificationCalculator", "&Tables\u2026"),
-     &MagnificationCalculator::show_tables,
-     {}},
-    {FIND_RIG_BUTTON,
-     QT_TRANSLATE_NOOP("MagnificationCalculator", "&Find a Rig\u2026"),
-     &MagnificationCalculator::show_find_rig,
-     {}},
+    {PLAN_BUTTON, OC_TEXT("Save Step &Plan"), &MagnificationCalculator::save_step_plan, {}},
+    {GCODE_BUTTON, OC_TEXT("Save &G-code\u2026"), &MagnificationCalculator::save_gcode, {}},
+    {chart_text::BUTTON, OC_TEXT("C&hart"), &MagnificationCalculator::show_chart, {}},
+    {TABLES_BUTTON, OC_TEXT("&Tables\u2026"), &MagnificationCalculator::show_tables, {}},
+    {FIND_RIG_BUTTON, OC_TEXT("&Find a Rig\u2026"), &MagnificationCalculator::show_find_rig, {}},
 };
 static_assert(std::all_of(std::begin(BUTTONS), std::end(BUTTONS), [](const ButtonEntry& b) {
     return is_caption_with_mnemonic(b.shown, b.name);
@@ -437,9 +433,8 @@ QWidget* MagnificationCalculator::_build_button_row() {
         if (grid == nullptr || entry.name == PLAN_BUTTON) {
             new_line();
         }
-        // Without a translation loaded the caption stays as written.
-        auto* button = new QPushButton(tr(std::string(entry.shown).c_str()), grid->parentWidget());
-        button->setAccessibleName(qs(entry.name));
+        auto* button = new QPushButton(shown(entry.shown), grid->parentWidget());
+        button->setAccessibleName(shown(entry.name));
         button->setObjectName(qs(entry.name));
         // Outside a dialog Enter on a focused button does nothing unless it is auto-default.
         button->setAutoDefault(true);
@@ -457,10 +452,9 @@ QWidget* MagnificationCalculator::_build_button_row() {
             // The recent profiles sit beside Load Profile, as a menu of their own.
             auto* recent = new QToolButton(grid->parentWidget());
             recent->setObjectName(QStringLiteral("Recent Profiles"));
-            recent->setAccessibleName(QStringLiteral("Recent Profiles"));
-            recent->setToolTip(
-                QStringLiteral("Recent Profiles: the last %1 profiles loaded or saved")
-                    .arg(RECENT_PROFILES_MAX));
+            recent->setAccessibleName(ui_text("Recent Profiles"));
+            recent->setToolTip(ui_text("Recent Profiles: the last %1 profiles loaded or saved")
+                                   .arg(RECENT_PROFILES_MAX));
             recent->setPopupMode(QToolButton::InstantPopup);
             recent->setArrowType(Qt::DownArrow);
             recent_menu_ = new QMenu(recent);
@@ -483,7 +477,7 @@ QGroupBox* MagnificationCalculator::_build_results_group() {
     // "Copy All": the export text, from the group's menu and from every value's menu.
     // Ctrl+Shift+C anywhere in the window: the results take no Tab stop, so the keyboard
     // reaches them this way.
-    auto* copy_all = new QAction(QStringLiteral("Copy All"), group);
+    auto* copy_all = new QAction(ui_text("Copy All"), group);
     copy_all->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copy_all->setShortcutContext(Qt::WindowShortcut);
     connect(copy_all, &QAction::triggered, this, &MagnificationCalculator::_copy_all);
@@ -493,14 +487,14 @@ QGroupBox* MagnificationCalculator::_build_results_group() {
     for (const auto name : result_labels) {
         QLabel* text = caption(name, group);
         if (const auto help = help_for(help::RESULTS, name); !help.empty()) {
-            text->setToolTip(qs(help));
-            text->setAccessibleDescription(qs(help));
+            text->setToolTip(shown(help));
+            text->setAccessibleDescription(shown(help));
         }
         place(grid, text, row, 0, RESULT_CAPTION_PAD, STICK_WEST);
         auto* value = new ResultLabel(RESULT_WIDTH_CHARS, group);
         value->addAction(copy_all);
         // The row label is a description: an accessible name would hide the value's text.
-        value->setAccessibleDescription(qs(name));
+        value->setAccessibleDescription(shown(name));
         place(grid, value, row, 1, RESULT_VALUE_PAD, STICK_EAST);
         result_vars.insert(std::string(name), value);
         ++row;

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "calc/advice.h"
+#include "calc/calc_inputs.h"
+#include "fields/catalogue.h"
 #include "form/form_model.h"
 #include "magnification_calculator.h"
 #include "profile/profile_file.h"
@@ -22,8 +25,9 @@ namespace ocravel {
 namespace {
 
 const FileDialogOptions PROFILE_FILES{QStringLiteral("json"),
-                                      QStringLiteral("JSON files (*.json)")};
-const FileDialogOptions TEXT_FILES{QStringLiteral("txt"), QStringLiteral("Text files (*.txt)")};
+                                      QStringLiteral(OC_TEXT("JSON files (*.json)"))};
+const FileDialogOptions TEXT_FILES{QStringLiteral("txt"),
+                                   QStringLiteral(OC_TEXT("Text files (*.txt)"))};
 
 }  // namespace
 
@@ -32,9 +36,9 @@ void MagnificationCalculator::save_profile() {
     const FormState form = _snapshot();
     // Said before a file is chosen: no profile is written that no load could take back.
     if (const auto refusal = profile_refusal(form)) {
-        dialogs_->critical(this, QStringLiteral("Save Error"),
-                           QStringLiteral("Could not save the profile: %1; a profile holding it "
-                                          "could not be loaded again.")
+        dialogs_->critical(this, ui_text("Save Error"),
+                           ui_text("Could not save the profile: %1; a profile holding it "
+                                   "could not be loaded again.")
                                .arg(QString::fromStdString(*refusal)));
         return;
     }
@@ -46,13 +50,12 @@ void MagnificationCalculator::save_profile() {
     if (const auto error =
             dialogs_->write_file(*path, bytes_of(encode_profile(members, PLATFORM_LINE_ENDING)))) {
         dialogs_->critical(
-            this, QStringLiteral("Save Error"),
-            QStringLiteral("Could not save the profile to %1: %2").arg(shown_path(*path), *error));
+            this, ui_text("Save Error"),
+            ui_text("Could not save the profile to %1: %2").arg(shown_path(*path), *error));
         return;
     }
     _remember_profile(*path);
-    dialogs_->information(this, QStringLiteral("Saved"),
-                          QStringLiteral("Profile saved to ") + shown_path(*path));
+    dialogs_->information(this, ui_text("Saved"), ui_text("Profile saved to ") + shown_path(*path));
 }
 
 void MagnificationCalculator::load_profile() {
@@ -65,8 +68,8 @@ bool MagnificationCalculator::open_profile(const QString& file) {
     const QString* path = &file;
     const auto fail = [&](const QString& reason) {
         dialogs_->critical(
-            this, QStringLiteral("Load Error"),
-            QStringLiteral("Could not load the profile %1: %2").arg(shown_path(*path), reason));
+            this, ui_text("Load Error"),
+            ui_text("Could not load the profile %1: %2").arg(shown_path(*path), reason));
         return false;
     };
     // Bounded and regular files only: a huge file or a FIFO picked by mistake must not
@@ -85,11 +88,11 @@ bool MagnificationCalculator::open_profile(const QString& file) {
     // Every member has been checked: apply them all, then the loaded rig's control states.
     _apply(apply_profile(_snapshot(), std::get<std::vector<ProfileMember>>(decoded)));
     _remember_profile(*path);
-    QString said = QStringLiteral("Profile loaded from ") + shown_path(*path);
+    QString said = ui_text("Profile loaded from ") + shown_path(*path);
     if (const std::string sentence = ignored_sentence(ignored); !sentence.empty()) {
         said += QStringLiteral("\n") + QString::fromStdString(sentence);
     }
-    dialogs_->information(this, QStringLiteral("Loaded"), said);
+    dialogs_->information(this, ui_text("Loaded"), said);
     return true;
 }
 
@@ -118,8 +121,8 @@ void MagnificationCalculator::_refresh_profile_line(const FormState& now) {
     }
     // Compared as the file would store the form: a control state is no part of it.
     const bool changed = profile_members(now) != *profile_members_;
-    status_label_->setText(QStringLiteral("Profile: ") + profile_name_ +
-                           (changed ? QStringLiteral(" (changed)") : QString()));
+    status_label_->setText(ui_text("Profile: ") + profile_name_ +
+                           (changed ? ui_text(" (changed)") : QString()));
 }
 
 void MagnificationCalculator::_fill_recent_menu() {
@@ -148,14 +151,14 @@ void MagnificationCalculator::_fill_recent_menu() {
         connect(action, &QAction::triggered, this, [this, path] { open_profile(path); });
     }
     if (pruned.kept.empty()) {
-        recent_menu_->addAction(QStringLiteral("No recent profiles"))->setEnabled(false);
+        recent_menu_->addAction(ui_text("No recent profiles"))->setEnabled(false);
     }
     if (!pruned.dropped.empty()) {
         recent_menu_->addSeparator();
         const auto count = static_cast<int>(pruned.dropped.size());
         QAction* note = recent_menu_->addAction(
-            count == 1 ? QStringLiteral("Dropped 1 profile that is no longer there")
-                       : QStringLiteral("Dropped %1 profiles that are no longer there").arg(count));
+            count == 1 ? ui_text("Dropped 1 profile that is no longer there")
+                       : ui_text("Dropped %1 profiles that are no longer there").arg(count));
         note->setEnabled(false);
         QStringList gone;
         for (const std::string& entry : pruned.dropped) {
@@ -173,19 +176,17 @@ void MagnificationCalculator::save_results() {
     }
     const auto path = ask_file(*dialogs_, *settings_, this, TEXT_FILES, "results", true);
     if (!path) {
-        dialogs_->warning(this, QStringLiteral("No Output File"),
-                          QStringLiteral("Specify a file path."));
+        dialogs_->warning(this, ui_text("No Output File"), ui_text("Specify a file path."));
         return;
     }
     const std::string text = _results_export(PLATFORM_LINE_ENDING);
     if (const auto error = dialogs_->write_file(*path, bytes_of(text))) {
         dialogs_->critical(
-            this, QStringLiteral("Save Error"),
-            QStringLiteral("Could not save the results to %1: %2").arg(shown_path(*path), *error));
+            this, ui_text("Save Error"),
+            ui_text("Could not save the results to %1: %2").arg(shown_path(*path), *error));
         return;
     }
-    dialogs_->information(this, QStringLiteral("Saved"),
-                          QStringLiteral("Results saved to ") + shown_path(*path));
+    dialogs_->information(this, ui_text("Saved"), ui_text("Results saved to ") + shown_path(*path));
 }
 
 std::string MagnificationCalculator::_results_export(LineEnding ending) const {
@@ -193,10 +194,14 @@ std::string MagnificationCalculator::_results_export(LineEnding ending) const {
     for (const auto& [name, value] : result_vars) {
         rows.emplace_back(name, value->full_text().toStdString());
     }
+    // The advice as shown, in English whatever the window speaks: a results text is a file.
+    const EnglishOnly english;
     std::vector<std::string> advice;
-    if (calculated_form_) {  // the advice before the first Calculate is only a prompt
-        for (const QString& line : advice_text().split(QLatin1Char('\n'))) {
-            advice.push_back(line.toStdString());
+    if (calculated_form_ && calculated_results_) {  // before, the advice is only a prompt
+        const FormState& form = *calculated_form_;
+        advice = advice_lines(form, read_calc_inputs(form), *calculated_results_);
+        if (_inputs_changed()) {
+            advice.emplace_back(ADVICE_STALE);
         }
     }
     return results_text(rows, export_inputs(_snapshot()), ending, advice);

@@ -12,6 +12,7 @@
 
 #include "assets/asset_lookup.h"
 #include "magnification_calculator.h"
+#include "qt_text.h"
 #include "splash_window.h"
 
 namespace ocravel {
@@ -75,8 +76,8 @@ void MagnificationCalculator::_warm_up() const {
     QLineEdit edit;
     QComboBox combo;
     combo.addItem(QStringLiteral("0.25"));
-    QPushButton button(QStringLiteral("Calculate"));
-    QGroupBox group(QStringLiteral("Results"));
+    QPushButton button(ui_text("Calculate"));
+    QGroupBox group(ui_text("Results"));
     for (QWidget* widget : std::initializer_list<QWidget*>{&edit, &combo, &button, &group}) {
         widget->ensurePolished();
         (void)widget->sizeHint();

@@ -11,9 +11,10 @@
 namespace ocravel {
 namespace {
 
-const FileDialogOptions CSV_FILES{QStringLiteral("csv"), QStringLiteral("CSV files (*.csv)")};
+const FileDialogOptions CSV_FILES{QStringLiteral("csv"),
+                                  QStringLiteral(OC_TEXT("CSV files (*.csv)"))};
 const FileDialogOptions GCODE_FILES{QStringLiteral("gcode"),
-                                    QStringLiteral("G-code files (*.gcode *.nc)")};
+                                    QStringLiteral(OC_TEXT("G-code files (*.gcode *.nc)"))};
 
 }  // namespace
 
@@ -27,7 +28,7 @@ void MagnificationCalculator::save_gcode() {
 
 void MagnificationCalculator::_save_plan_document(bool gcode) {
     const FileDialogOptions& files = gcode ? GCODE_FILES : CSV_FILES;
-    const QString what = gcode ? QStringLiteral("G-code") : QStringLiteral("step plan");
+    const QString what = gcode ? ui_text("G-code") : ui_text("step plan");
     // What is saved is what is shown: the form as it stands, calculated first when it has
     // changed; a failed Calculate has shown its box, and nothing is written.
     if (!_calculate_if_changed()) {
@@ -44,7 +45,7 @@ void MagnificationCalculator::_save_plan_document(bool gcode) {
                      : step_plan(stack, lens_type, _inputs_changed(), PLATFORM_LINE_ENDING, rail);
     }
     if (const auto* why = std::get_if<NoPlan>(&plan)) {
-        dialogs_->warning(this, qs(NO_PLAN_TITLE), qs(no_plan_sentence(*why)));
+        dialogs_->warning(this, shown(NO_PLAN_TITLE), shown(no_plan_sentence(*why)));
         return;
     }
     const auto path = ask_file(*dialogs_, *settings_, this, files, gcode ? "gcode" : "plan", true);
@@ -54,13 +55,13 @@ void MagnificationCalculator::_save_plan_document(bool gcode) {
     const std::string& text = std::get<std::string>(plan);
     if (const auto error = dialogs_->write_file(*path, bytes_of(text))) {
         dialogs_->critical(
-            this, QStringLiteral("Save Error"),
-            QStringLiteral("Could not save the %1 to %2: %3").arg(what, shown_path(*path), *error));
+            this, ui_text("Save Error"),
+            ui_text("Could not save the %1 to %2: %3").arg(what, shown_path(*path), *error));
         return;
     }
-    dialogs_->information(this, QStringLiteral("Saved"),
-                          (gcode ? QStringLiteral("G-code") : QStringLiteral("Step plan")) +
-                              QStringLiteral(" saved to ") + shown_path(*path));
+    dialogs_->information(this, ui_text("Saved"),
+                          (gcode ? ui_text("G-code") : ui_text("Step plan")) +
+                              ui_text(" saved to ") + shown_path(*path));
 }
 
 }  // namespace ocravel

@@ -2,6 +2,7 @@
 // first asked for; every Calculate after that brings them up to date.
 
 #include "magnification_calculator.h"
+#include "qt_text.h"
 #include "tables/bench_tables.h"
 #include "tables_window.h"
 
@@ -12,8 +13,8 @@ void MagnificationCalculator::show_tables() {
     auto tables = bench_tables(_snapshot());
     if (const auto* failure = std::get_if<CalcFailure>(&tables)) {
         dialogs_->critical(
-            this, tr("Error"),
-            tr("Calculation failed: %1").arg(QString::fromStdString(failure->message)));
+            this, ui_text("Error"),
+            ui_text("Calculation failed: %1").arg(QString::fromStdString(failure->message)));
         return;
     }
     if (!tables_window_) {

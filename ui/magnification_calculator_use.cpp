@@ -80,9 +80,9 @@ void MagnificationCalculator::_refresh_use(const FormState& form) {
         const std::string_view base = field.id == Field::Extension
                                           ? help_for(help::EXTENSION, form.extension_caption)
                                           : help_for(help::INPUTS, field.label);
-        QString help = qs(base);
+        QString help = ocravel::shown(base);
         if (is_unused) {
-            help = QStringLiteral("Not used now: %1.").arg(qs(item->reason)) +
+            help = ui_text("Not used now: %1.").arg(qs(item->reason)) +
                    (help.isEmpty() ? QString() : QStringLiteral("\n") + help);
         }
         set_help(*input, help);

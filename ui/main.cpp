@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "cli/arguments.h"
 #include "cli/command.h"
+#include "language.h"
 #include "magnification_calculator.h"
 
 #if !defined(_WIN32) && !defined(__APPLE__)  // only the X11/Wayland check below reads it
@@ -42,6 +44,9 @@ int main(int argc, char* argv[]) {
 #endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ocravel"));
+    const ocravel::ShownLanguage language(
+        plan.language.empty() ? ocravel::system_language(QLocale::system().uiLanguages())
+                              : plan.language);
     ocravel::StartOptions options;
     if (plan.profile) {
         options.profile_at_start = QString::fromLocal8Bit(plan.profile->c_str());

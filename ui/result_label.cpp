@@ -1,5 +1,7 @@
 #include "result_label.h"
 
+#include "qt_text.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -82,7 +84,7 @@ void ResultLabel::keyPressEvent(QKeyEvent* event) {
 
 void ResultLabel::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(tr("Copy"));
+    QAction* copy = menu.addAction(ui_text("Copy"));
     copy->setEnabled(!full_text_.isEmpty());
     connect(copy, &QAction::triggered, this, [this] { copy_to_clipboard(); });
     if (!actions().isEmpty()) {

@@ -69,17 +69,17 @@ QPageSize::PageSizeId page_size_for(const QLocale& locale) {
 QString TableDocument::mark_name(Limit limit) {
     switch (limit) {
         case Limit::Diffraction:
-            return tr("Diffraction dominates");
+            return ui_text("Diffraction dominates");
         case Limit::Balanced:
-            return tr("Sensor and diffraction blur balance");
+            return ui_text("Sensor and diffraction blur balance");
         case Limit::Sensor:
             break;
     }
-    return tr("The sensor limits");
+    return ui_text("The sensor limits");
 }
 
 QString TableDocument::rig_legend() {
-    return tr("Bold: this rig");
+    return ui_text("Bold: this rig");
 }
 
 QColor TableDocument::mark_colour(Limit limit) {
@@ -97,41 +97,42 @@ QColor TableDocument::mark_colour(Limit limit) {
 QString TableDocument::view_name(TableView view) {
     switch (view) {
         case TableView::Step:
-            return tr("Step (\u03bcm)");
+            return ui_text("Step (\u03bcm)");
         case TableView::Exposures:
-            return tr("Exposures");
+            return ui_text("Exposures");
         case TableView::DepthOfField:
             break;
     }
-    return tr("Depth of Field (mm)");
+    return ui_text("Depth of Field (mm)");
 }
 
 QStringList TableDocument::common_header(const BenchTables& tables) {
     const CalcInputs& in = tables.inputs;
     QStringList lines;
-    lines << tr("Sensor %1 \u00d7 %2 mm, pixels %3 \u03bcm; circle of confusion %4 \u03bcm (%5 "
-                "\u00d7 pixel); overlap %6 %; wavelength %7 nm")
+    lines << ui_text(
+                 "Sensor %1 \u00d7 %2 mm, pixels %3 \u03bcm; circle of confusion %4 \u03bcm (%5 "
+                 "\u00d7 pixel); overlap %6 %; wavelength %7 nm")
                  .arg(plain(in.sensor_w_mm), plain(in.sensor_h_mm), plain(in.px_um),
                       rounded(tables.setup.c_mm * UM_PER_MM, FIGURE_DECIMALS), plain(in.coc_factor),
                       rounded(tables.setup.overlap * 100.0, FIGURE_DECIMALS),
                       rounded(tables.setup.wavelength_mm * NM_PER_MM, FIGURE_DECIMALS));
     lines << (tables.setup.obj_scale_mm
-                  ? tr("Exposures for an object scale of %1 mm, both ends shot.")
+                  ? ui_text("Exposures for an object scale of %1 mm, both ends shot.")
                         .arg(plain(*tables.setup.obj_scale_mm))
-                  : tr("Exposures: the form has no object scale."));
+                  : ui_text("Exposures: the form has no object scale."));
     return lines;
 }
 
 ShownTable TableDocument::camera(const BenchTables& tables, TableView view) {
     ShownTable table;
-    table.title = tr("Camera lens: %1 by magnification and f-number").arg(view_name(view));
+    table.title = ui_text("Camera lens: %1 by magnification and f-number").arg(view_name(view));
     table.header = common_header(tables);
     const bool geometric = tables.setup.model == DofModel::Geometric;
     table.header << (geometric
-                         ? tr("Depth of Field Model: Geometric, 2 c N_eff \u00f7 M\u00b2")
-                         : tr("Depth of Field Model: Wave + Geometric, \u03bb \u00f7 NA\u00b2 "
-                              "+ c \u00f7 (M NA) at NA = M \u00f7 (2 N_eff)"));
-    table.header << tr(
+                         ? ui_text("Depth of Field Model: Geometric, 2 c N_eff \u00f7 M\u00b2")
+                         : ui_text("Depth of Field Model: Wave + Geometric, \u03bb \u00f7 NA\u00b2 "
+                                   "+ c \u00f7 (M NA) at NA = M \u00f7 (2 N_eff)"));
+    table.header << ui_text(
         "N_eff = N \u00d7 (1 + M), as the published tables take it: pupils of one "
         "size, no teleconverter, the lens facing forward. Marks by the verdict "
         "of the advice (the geometric part against 1.2 \u00d7 the wave part).");
@@ -142,23 +143,24 @@ ShownTable TableDocument::camera(const BenchTables& tables, TableView view) {
         const double rig_aperture = rig_effective_aperture(r, r.fstop_used);
         const double table_aperture = camera_effective_aperture(r.fstop_used, r.m_phys);
         if (std::isfinite(r.m_phys) && r.m_phys > 0.0 && rig_aperture != table_aperture) {
-            table.header << tr("This rig's close-up lens, teleconverter, pupils or reversal "
-                               "give f/%1 at the sensor at f/%2, the table f/%3: its row "
-                               "differs from its results.")
+            table.header << ui_text(
+                                "This rig's close-up lens, teleconverter, pupils or reversal "
+                                "give f/%1 at the sensor at f/%2, the table f/%3: its row "
+                                "differs from its results.")
                                 .arg(qs(format_fixed(rig_aperture, 1)), plain(r.fstop_used),
                                      qs(format_fixed(table_aperture, 1)));
         } else if (!(std::isfinite(r.m_phys) && r.m_phys > 0.0)) {
-            table.header << tr("This rig has no magnification above 0: it has no row.");
+            table.header << ui_text("This rig has no magnification above 0: it has no row.");
         }
     }
-    table.corner = tr("M \\ N");
+    table.corner = ui_text("M \\ N");
     for (const double fstop : TABLE_FSTOPS) {
         table.columns << QStringLiteral("f/") + plain(fstop);
     }
     for (const CameraTableRow& row : tables.camera) {
         ShownRow shown;
         shown.rig = row.rig;
-        shown.name = row.rig ? tr("%1\u00d7 (this rig)").arg(qs(format_fixed(row.m_phys, 4)))
+        shown.name = row.rig ? ui_text("%1\u00d7 (this rig)").arg(qs(format_fixed(row.m_phys, 4)))
                              : plain(row.m_phys) + QString::fromUtf8("\u00d7");
         for (const TableCell& cell : row.cells) {
             shown.marks.push_back(cell.limit);
@@ -181,21 +183,22 @@ ShownTable TableDocument::camera(const BenchTables& tables, TableView view) {
 
 ShownTable TableDocument::objectives(const BenchTables& tables) {
     ShownTable table;
-    table.title = tr("Objectives: depth of field, step and exposures");
+    table.title = ui_text("Objectives: depth of field, step and exposures");
     table.header = common_header(tables);
-    table.header << tr(
+    table.header << ui_text(
         "Depth of field \u03bb n \u00f7 NA\u00b2 + n c \u00f7 (M NA) (Wave + "
         "Geometric); resolution 0.61 \u03bb \u00f7 NA on the subject. The "
         "library's objectives at their stated magnification, in air unless the "
         "row says otherwise; this rig as the form computes it.");
-    table.corner = tr("Objective");
-    table.columns << tr("NA") << tr("Depth of Field (\u03bcm)") << tr("Step (\u03bcm)")
-                  << tr("Exposures") << tr("Resolution (\u03bcm)");
+    table.corner = ui_text("Objective");
+    table.columns << ui_text("NA") << ui_text("Depth of Field (\u03bcm)")
+                  << ui_text("Step (\u03bcm)") << ui_text("Exposures")
+                  << ui_text("Resolution (\u03bcm)");
     for (const ObjectiveTableRow& row : tables.objectives) {
         ShownRow shown;
         shown.rig = row.rig;
-        shown.name =
-            row.rig ? tr("This rig (%1\u00d7)").arg(qs(format_fixed(row.m_phys, 4))) : qs(row.name);
+        shown.name = row.rig ? ui_text("This rig (%1\u00d7)").arg(qs(format_fixed(row.m_phys, 4)))
+                             : qs(row.name);
         shown.cells << (row.na ? na_text(*row.na) : QString::fromUtf8("\u2014"))
                     << number(row.cell.dof_mm, OBJECTIVE_UM_DECIMALS, UM_PER_MM)
                     << number(row.cell.step_mm, OBJECTIVE_UM_DECIMALS, UM_PER_MM)

@@ -83,7 +83,7 @@ QLabel* swatch(QWidget* parent, const QColor& colour, const QString& text) {
 
 TablesWindow::TablesWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), dialogs_(dialogs), settings_(settings) {
-    setWindowTitle(tr("Ocravel Tables"));
+    setWindowTitle(ui_text("Ocravel Tables"));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(MARGIN, MARGIN, MARGIN, MARGIN);
     layout->setSpacing(MARGIN);
@@ -98,10 +98,10 @@ TablesWindow::TablesWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* p
     tabs_ = new QTabWidget(this);
     auto* camera_page = new QWidget(tabs_);
     auto* camera_layout = new QGridLayout(camera_page);
-    auto* show_label = new QLabel(tr("&Show:"), camera_page);
+    auto* show_label = new QLabel(ui_text("&Show:"), camera_page);
     view_ = new QComboBox(camera_page);
     view_->setObjectName(QStringLiteral("Table View"));
-    view_->setAccessibleName(tr("Show"));
+    view_->setAccessibleName(ui_text("Show"));
     for (const TableView view : VIEWS) {
         view_->addItem(TableDocument::view_name(view));
     }
@@ -109,11 +109,11 @@ TablesWindow::TablesWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* p
     camera_layout->addWidget(show_label, 0, 0);
     camera_layout->addWidget(view_, 0, 1);
     camera_layout->setColumnStretch(2, 1);
-    camera_grid_ = make_grid(camera_page, tr("Camera Lens Table"));
+    camera_grid_ = make_grid(camera_page, ui_text("Camera Lens Table"));
     camera_layout->addWidget(camera_grid_, 1, 0, 1, 3);
-    tabs_->addTab(camera_page, tr("&Camera Lens"));
-    objective_grid_ = make_grid(tabs_, tr("Objectives Table"));
-    tabs_->addTab(objective_grid_, tr("&Objectives"));
+    tabs_->addTab(camera_page, ui_text("&Camera Lens"));
+    objective_grid_ = make_grid(tabs_, ui_text("Objectives Table"));
+    tabs_->addTab(objective_grid_, ui_text("&Objectives"));
     layout->addWidget(tabs_, 1, 0);
     layout->setRowStretch(1, 1);
 
@@ -133,9 +133,9 @@ TablesWindow::TablesWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* p
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     const std::pair<QString, void (TablesWindow::*)()> actions[] = {
-        {tr("Save CS&V\u2026"), &TablesWindow::save_csv},
-        {tr("&Print\u2026"), &TablesWindow::print},
-        {tr("Save P&DF\u2026"), &TablesWindow::save_pdf},
+        {ui_text("Save CS&V\u2026"), &TablesWindow::save_csv},
+        {ui_text("&Print\u2026"), &TablesWindow::print},
+        {ui_text("Save P&DF\u2026"), &TablesWindow::save_pdf},
     };
     for (const auto& [caption, action] : actions) {
         auto* button = new QPushButton(caption, this);
@@ -231,8 +231,9 @@ void TablesWindow::save_csv() {
     if (!tables_) {
         return;
     }
-    const auto path = ask_file(dialogs_, settings_, this,
-                               {QStringLiteral("csv"), tr("CSV files (*.csv)")}, "table", true);
+    const auto path =
+        ask_file(dialogs_, settings_, this, {QStringLiteral("csv"), ui_text("CSV files (*.csv)")},
+                 "table", true);
     if (!path) {
         return;
     }
@@ -240,11 +241,13 @@ void TablesWindow::save_csv() {
                                 ? camera_table_csv(tables_->camera, _view(), PLATFORM_LINE_ENDING)
                                 : objective_table_csv(tables_->objectives, PLATFORM_LINE_ENDING);
     if (const auto error = dialogs_.write_file(*path, bytes_of(csv))) {
-        dialogs_.critical(this, tr("Save Error"),
-                          tr("Could not save the table to %1: %2").arg(shown_path(*path), *error));
+        dialogs_.critical(
+            this, ui_text("Save Error"),
+            ui_text("Could not save the table to %1: %2").arg(shown_path(*path), *error));
         return;
     }
-    dialogs_.information(this, tr("Saved"), tr("Table saved to %1").arg(shown_path(*path)));
+    dialogs_.information(this, ui_text("Saved"),
+                         ui_text("Table saved to %1").arg(shown_path(*path)));
 }
 
 void TablesWindow::print() {
@@ -264,8 +267,9 @@ void TablesWindow::save_pdf() {
     if (!tables_) {
         return;
     }
-    const auto path = ask_file(dialogs_, settings_, this,
-                               {QStringLiteral("pdf"), tr("PDF files (*.pdf)")}, "table", true);
+    const auto path =
+        ask_file(dialogs_, settings_, this, {QStringLiteral("pdf"), ui_text("PDF files (*.pdf)")},
+                 "table", true);
     if (!path) {
         return;
     }
@@ -281,11 +285,13 @@ void TablesWindow::save_pdf() {
         TableDocument::render(shown(), writer);
     }
     if (const auto error = dialogs_.write_file(*path, bytes)) {
-        dialogs_.critical(this, tr("Save Error"),
-                          tr("Could not save the table to %1: %2").arg(shown_path(*path), *error));
+        dialogs_.critical(
+            this, ui_text("Save Error"),
+            ui_text("Could not save the table to %1: %2").arg(shown_path(*path), *error));
         return;
     }
-    dialogs_.information(this, tr("Saved"), tr("Table saved to %1").arg(shown_path(*path)));
+    dialogs_.information(this, ui_text("Saved"),
+                         ui_text("Table saved to %1").arg(shown_path(*path)));
 }
 
 }  // namespace ocravel

@@ -2,11 +2,17 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QVariant>
 
 namespace ocravel {
 
 QString ValueHolder::text() const {
-    return edit_ ? edit_->text() : combo_->currentText();
+    if (edit_) {
+        return edit_->text();
+    }
+    // A choice's English is its item data: what the core reads, whatever the window shows.
+    const QVariant key = combo_->currentData();
+    return combo_->isEditable() || !key.isValid() ? combo_->currentText() : key.toString();
 }
 
 void ValueHolder::set_text(const QString& text) const {
@@ -14,7 +20,10 @@ void ValueHolder::set_text(const QString& text) const {
         edit_->setText(text);
         return;
     }
-    const int index = combo_->findText(text, Qt::MatchExactly);
+    int index = combo_->findData(text);
+    if (index < 0) {
+        index = combo_->findText(text, Qt::MatchExactly);
+    }
     if (index >= 0) {
         combo_->setCurrentIndex(index);
     }

@@ -78,7 +78,7 @@ void advise_rig(const CalcResults& r, StackingAdvice& a) {
         return;
     }
     // The rig line writes the aperture as it was read: "f/-inf" is no aperture.
-    if (!advice_figure(a, r.fstop_used, "The aperture of the rig", {aperture_of(r)})) {
+    if (!advice_figure(a, r.fstop_used, OC_TEXT("The aperture of the rig"), {aperture_of(r)})) {
         return;
     }
     RigParts rig{std::nullopt,    r.fstop_used, r.closeup_dpt,
@@ -91,24 +91,27 @@ void advise_rig(const CalcResults& r, StackingAdvice& a) {
 
 void advise_effective_aperture(const CalcResults& r, StackingAdvice& a) {
     if (!magnified(r)) {
-        a.lines.emplace_back("Effective aperture: needs a magnification above 0.");
+        a.lines.push_back(say("Effective aperture: needs a magnification above 0."));
     } else if (r.camera_lens) {
         if (std::isfinite(r.fstop_used) && r.fstop_used > 0.0) {
-            a.n_eff = advice_figure(a, rig_effective_aperture(r, r.fstop_used),
-                                    "Effective aperture", {aperture_of(r), magnification_of(r)});
+            a.n_eff =
+                advice_figure(a, rig_effective_aperture(r, r.fstop_used),
+                              OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
         } else {
-            a.lines.emplace_back("Effective aperture: needs an F-stop above 0.");
+            a.lines.push_back(say("Effective aperture: needs an F-stop above 0."));
         }
     } else if (positive_finite(r.na)) {
-        a.n_eff = advice_figure(a, objective_effective_aperture(*r.na, r.m_phys),
-                                "Effective aperture", {aperture_of(r), magnification_of(r)});
+        a.n_eff =
+            advice_figure(a, objective_effective_aperture(*r.na, r.m_phys),
+                          OC_TEXT("Effective aperture"), {aperture_of(r), magnification_of(r)});
     } else {
-        a.lines.emplace_back("Effective aperture: needs a numerical aperture.");
+        a.lines.push_back(say("Effective aperture: needs a numerical aperture."));
     }
     if (a.n_eff) {
         a.lines.push_back(effective_aperture_line(*a.n_eff));
         a.airy_um = advice_figure(a, airy_disc_um(*a.n_eff, r.wavelength_mm),
-                                  "Airy disc at the sensor", {aperture_of(r), magnification_of(r)});
+                                  OC_TEXT("Airy disc at the sensor"),
+                                  {aperture_of(r), magnification_of(r)});
     }
 }
 
@@ -116,32 +119,33 @@ void advise_airy_disc(const CalcResults& r, StackingAdvice& a) {
     if (a.airy_um) {
         if (std::isfinite(r.px_um) && r.px_um > 0.0) {
             a.airy_px =
-                advice_figure(a, *a.airy_um / r.px_um, "Airy disc in pixels",
+                advice_figure(a, *a.airy_um / r.px_um, OC_TEXT("Airy disc in pixels"),
                               {{Field::Pixel, r.px_um}, aperture_of(r), magnification_of(r)});
         }
         a.lines.push_back(airy_line(*a.airy_um, a.airy_px, typed_wavelength_nm(r)));
     } else if (a.n_eff) {
-        a.lines.emplace_back("Airy disc: too large to compute.");
+        a.lines.push_back(say("Airy disc: too large to compute."));
     }
 }
 
 void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
     if (r.camera_lens && a.n_eff) {
-        a.na_object = advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), "Object-side aperture",
-                                    {aperture_of(r), magnification_of(r)});
+        a.na_object =
+            advice_figure(a, camera_object_na(*a.n_eff, r.m_phys), OC_TEXT("Object-side aperture"),
+                          {aperture_of(r), magnification_of(r)});
     } else if (!r.camera_lens && magnified(r) && positive_finite(r.na)) {
         a.na_object = r.na;
     }
     if (wave_optics(r, a)) {
-        a.wave_mm =
-            advice_figure(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
-                          "Wave-optics depth of field", {aperture_of(r), magnification_of(r)});
+        a.wave_mm = advice_figure(a, wave_depth_mm(*a.na_object, medium_index(r), r.wavelength_mm),
+                                  OC_TEXT("Wave-optics depth of field"),
+                                  {aperture_of(r), magnification_of(r)});
         const double geometric =
             r.camera_lens ? r.geometric_part_mm.value_or(0.0)
                           : objective_geometric_depth_mm(r.c_mm, r.m_phys, *r.na, r.immersion_n);
         if (!r.camera_lens || r.geometric_part_mm) {
             a.geometric_mm =
-                advice_figure(a, geometric, "Geometric depth of field",
+                advice_figure(a, geometric, OC_TEXT("Geometric depth of field"),
                               {aperture_of(r), magnification_of(r), {Field::Pixel, r.px_um}});
         }
     }
@@ -153,22 +157,22 @@ void advise_depth_of_field(const CalcResults& r, StackingAdvice& a) {
         a.limit = blur_limit(*a.wave_mm, *a.geometric_mm);
         a.lines.push_back(verdict_text(*a.limit, r.camera_lens));
     } else if (a.na_object && !wave_optics(r, a)) {
-        a.lines.emplace_back("Depth of field parts: not meaningful for an object-side NA of " +
-                             format_fixed(*a.na_object, 2) + ".");
+        a.lines.push_back(say("Depth of field parts: not meaningful for an object-side NA of %1.",
+                              {format_fixed(*a.na_object, 2)}));
     } else if (magnified(r)) {
-        a.lines.emplace_back("Depth of field parts: need an aperture.");
+        a.lines.push_back(say("Depth of field parts: need an aperture."));
     }
 }
 
 void advise_resolution(const CalcResults& r, StackingAdvice& a) {
     if (wave_optics(r, a)) {
-        a.resolution_um =
-            advice_figure(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
-                          "Resolution on the object", {aperture_of(r), magnification_of(r)});
+        a.resolution_um = advice_figure(a, rayleigh_resolution_um(*a.na_object, r.wavelength_mm),
+                                        OC_TEXT("Resolution on the object"),
+                                        {aperture_of(r), magnification_of(r)});
         if (a.resolution_um && positive_finite(r.obj_pixel_um)) {
-            a.resolution_px =
-                advice_figure(a, *a.resolution_um / *r.obj_pixel_um, "Resolution in object pixels",
-                              {{Field::Pixel, r.px_um}, magnification_of(r)});
+            a.resolution_px = advice_figure(a, *a.resolution_um / *r.obj_pixel_um,
+                                            OC_TEXT("Resolution in object pixels"),
+                                            {{Field::Pixel, r.px_um}, magnification_of(r)});
         }
     }
     std::optional<SamplingVerdict> verdict;
@@ -197,7 +201,7 @@ void advise_exposures(const CalcResults& r, StackingAdvice& a) {
         }
         a.lines.push_back(exposures_line(*a.exposures, other, rail));
     } else {
-        a.lines.emplace_back("Exposures: need a depth of field and an object scale.");
+        a.lines.push_back(say("Exposures: need a depth of field and an object scale."));
     }
 }
 
@@ -225,7 +229,7 @@ void advise_field_coverage(const CalcResults& r, StackingAdvice& a) {
     if (r.finite) {
         if (std::isfinite(r.finite->m_stated) && r.finite->m_stated > 0.0) {
             image_circle = advice_figure(a, *r.field_number_mm * r.m_phys / r.finite->m_stated,
-                                         "Image circle at the sensor",
+                                         OC_TEXT("Image circle at the sensor"),
                                          {{Field::FieldNumber, *r.field_number_mm},
                                           magnification_of(r),
                                           {Field::Magnification, r.finite->m_stated}});
@@ -233,7 +237,7 @@ void advise_field_coverage(const CalcResults& r, StackingAdvice& a) {
     } else if (positive_finite(r.tube_eff_mm) && std::isfinite(r.design_tube_mm) &&
                r.design_tube_mm > 0.0) {
         image_circle = advice_figure(a, *r.field_number_mm * *r.tube_eff_mm / r.design_tube_mm,
-                                     "Image circle at the sensor",
+                                     OC_TEXT("Image circle at the sensor"),
                                      {{Field::FieldNumber, *r.field_number_mm},
                                       {Field::Tube, *r.tube_eff_mm},
                                       {Field::DesignTube, r.design_tube_mm}});
@@ -255,8 +259,9 @@ void advise_light_loss(const CalcResults& r, StackingAdvice& a) {
     if (!r.camera_lens || !a.n_eff || !(std::isfinite(r.fstop_used) && r.fstop_used > 0.0)) {
         return;
     }
-    a.light_loss_stops = advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), "Light loss",
-                                       {aperture_of(r), magnification_of(r)});
+    a.light_loss_stops =
+        advice_figure(a, 2.0 * std::log2(*a.n_eff / r.fstop_used), OC_TEXT("Light loss"),
+                      {aperture_of(r), magnification_of(r)});
     if (a.light_loss_stops) {
         a.lines.push_back(light_loss_line(*a.light_loss_stops, r.fstop_used, *a.n_eff));
     }
@@ -274,7 +279,8 @@ void advise_finite_objective(const CalcResults& r, StackingAdvice& a) {
                                                   {Field::Extension, rig.sensor_mm}};
     for (const double figure : {rig.focal_mm, rig.object_to_image_mm, rig.sensor_mm, percent,
                                 rig.image_mm - rig.register_mm}) {
-        if (!advice_figure(a, figure, "The finite objective's thin-lens model", distances)) {
+        if (!advice_figure(a, figure, OC_TEXT("The finite objective's thin-lens model"),
+                           distances)) {
             return;
         }
     }
@@ -341,7 +347,7 @@ std::vector<std::string> fullest_advice_lines() {
     for (auto& hint : fullest_hint_lines()) {
         lines.push_back(std::move(hint));
     }
-    lines.emplace_back(ADVICE_STALE);
+    lines.push_back(say(ADVICE_STALE));
     return lines;
 }
 

@@ -106,8 +106,8 @@ std::vector<std::string> advice_lines(const FormState& form, const CalcInputs& i
 std::vector<std::string> fullest_advice_lines();
 
 inline constexpr const char* ADVICE_HINT =
-    "Press Calculate for advice on aperture, diffraction and exposures.";
+    OC_TEXT("Press Calculate for advice on aperture, diffraction and exposures.");
 inline constexpr const char* ADVICE_STALE =
-    "The results and this advice are from earlier inputs: press Calculate to update them.";
+    OC_TEXT("The results and this advice are from earlier inputs: press Calculate to update them.");
 
 }  // namespace ocravel

@@ -33,17 +33,16 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
     const InputField& row = field_of(field);
     const std::string_view shown = input_text(form, field);
     FieldReading reading;
-    const auto fail_with = [&](std::string_view text, std::string_view is_what) {
-        std::string message;
-        message.append(row.label).append(": ").append(quote_input(text)).append(is_what);
+    const auto fail_with = [&](std::string message) {
         reading.failure = CalcFailure{FailureKind::NotANumber, std::move(message)};
     };
     const auto fail = [&](std::string_view text, std::string_view what) {
-        fail_with(text, std::string(" is not ").append(what));
+        fail_with(say("%1: %2 is not %3", {say(row.label), quote_input(text), what}));
     };
     // Every input's text goes into the results file and the profile, used or not.
     if (code_point_count(shown) > max_chars(row)) {
-        fail_with(shown, " is longer than " + std::to_string(max_chars(row)) + " characters");
+        fail_with(say("%1: %2 is longer than %3 characters",
+                      {say(row.label), quote_input(shown), std::to_string(max_chars(row))}));
         return reading;
     }
     if (!used_in_mode(row, mode)) {
@@ -67,10 +66,10 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             if (row.read == ReadRule::Positive) {
                 if (!(reading.number && std::isfinite(*reading.number) && *reading.number > 0.0)) {
                     reading.number.reset();
-                    fail(text, "a positive number");
+                    fail(text, say("a positive number"));
                 }
             } else if (!reading.number) {
-                fail(text, "a number");
+                fail(text, say("a number"));
             }
             break;
         }
@@ -85,7 +84,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             if (const auto value = read_aperture(text, bound)) {
                 reading.number = value;
             } else {
-                fail(text, "a number between 0 and " + format_shortest_plain(bound));
+                fail(text, say("a number between 0 and %1", {format_shortest_plain(bound)}));
             }
             break;
         }
@@ -94,7 +93,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             reading.text = text;
             reading.number = read_immersion_index(text);
             if (!reading.number) {
-                fail(text, "a number from 1 to 2");
+                fail(text, say("a number from 1 to 2"));
             }
             break;
         }
@@ -108,8 +107,9 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             if (value && *value >= MIN_WAVELENGTH_NM && *value <= MAX_WAVELENGTH_NM) {
                 reading.number = value;
             } else {
-                fail(text, "a number from " + format_shortest_plain(MIN_WAVELENGTH_NM) + " to " +
-                               format_shortest_plain(MAX_WAVELENGTH_NM));
+                fail(text,
+                     say("a number from %1 to %2", {format_shortest_plain(MIN_WAVELENGTH_NM),
+                                                    format_shortest_plain(MAX_WAVELENGTH_NM)}));
             }
             break;
         }
@@ -124,7 +124,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             const bool non_negative = row.read == ReadRule::OptionalNonNegative;
             if (!(value && std::isfinite(*value) &&
                   (non_negative ? *value >= 0.0 : *value > 0.0))) {
-                fail(text, non_negative ? "a number of 0 or more" : "a positive number");
+                fail(text, non_negative ? say("a number of 0 or more") : say("a positive number"));
                 break;
             }
             reading.number = value;
@@ -133,11 +133,10 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             if (field == Field::CloseUp && *value > 0.0) {
                 const auto& focal = earlier[index_of(Field::Focal)].number;
                 if (!(focal && *focal > 0.0)) {
-                    std::string message(row.label);
-                    message.append(": needs a ")
-                        .append(field_of(Field::Focal).label)
-                        .append(" above 0");
-                    reading.failure = CalcFailure{FailureKind::NotANumber, std::move(message)};
+                    reading.failure =
+                        CalcFailure{FailureKind::NotANumber,
+                                    say("%1: needs a %2 above 0",
+                                        {say(row.label), say(field_of(Field::Focal).label)})};
                 }
             }
             break;
@@ -152,11 +151,11 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             const bool above = row.read == ReadRule::AboveZero;
             const auto value = parse_decimal(plain_number(text, unit_of(row)));
             if (!(value && std::isfinite(*value) && (above ? *value > 0.0 : *value >= 0.0))) {
-                fail(text, above ? "a number above 0" : "a number of 0 or more");
+                fail(text, above ? say("a number above 0") : say("a number of 0 or more"));
             } else if (row.range_max > 0.0 &&
                        !(*value >= row.range_min && *value <= row.range_max)) {
-                fail(text, "a number from " + bound_text(row.range_min) + " to " +
-                               bound_text(row.range_max));
+                fail(text, say("a number from %1 to %2",
+                               {bound_text(row.range_min), bound_text(row.range_max)}));
             } else {
                 reading.number = value;
             }
@@ -169,15 +168,17 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             // controller cannot read would change the program.
             for (const char c : text) {
                 if (c < 0x20 || c > 0x7E) {
-                    fail(text, "one line of plain ASCII");
+                    fail(text, say("one line of plain ASCII"));
                     return reading;
                 }
             }
             if (const auto problem = shutter_line_problem(text)) {
                 if (*problem == ShutterLineProblem::EndsProgram) {
-                    fail_with(text, " would stop or end the rail's program at the first shot");
+                    fail_with(say("%1: %2 would stop or end the rail's program at the first shot",
+                                  {say(row.label), quote_input(text)}));
                 } else {
-                    fail(text, "one M-code with its parameters (P, S, Q, L, T, I, J, R, D, B, C)");
+                    fail(text,
+                         say("one M-code with its parameters (P, S, Q, L, T, I, J, R, D, B, C)"));
                 }
             }
             break;
@@ -191,7 +192,7 @@ FieldReading read_field(const FormState& form, Field field, LensType mode,
             // Empty (or the no-value mark) stands for nothing; any other text must be a number.
             if (!reading.number && !reading.text.empty() && reading.text != NO_VALUE &&
                 !read_real(shown, unit_of(row))) {
-                fail(reading.text, "a number");
+                fail(reading.text, say("a number"));
                 reading.unread_lenient = true;
             }
             if (!reading.number && !row.fallback.empty()) {

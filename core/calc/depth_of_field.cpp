@@ -14,8 +14,8 @@ bool positive(std::optional<double> v) {
 
 CalcFailure divisor_failure() {
     return {FailureKind::DepthOfFieldDivisor,
-            "the depth of field cannot be computed: a value is too small (its square rounds "
-            "to zero)"};
+            say("the depth of field cannot be computed: a value is too small (its square rounds "
+                "to zero)")};
 }
 
 }  // namespace

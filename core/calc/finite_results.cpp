@@ -29,14 +29,11 @@ std::optional<CalcFailure> unless_finite(std::string_view figure, std::optional<
     if (!value || std::isfinite(*value)) {
         return std::nullopt;
     }
-    std::string message(figure);
-    message += " is not a finite number";
-    if (drivers.size() > 0) {
-        message.append(" (it follows from ")
-            .append(field_of(driving_input(drivers)).label)
-            .append(")");
-    }
-    return CalcFailure{FailureKind::NotFinite, std::move(message)};
+    return CalcFailure{FailureKind::NotFinite,
+                       drivers.size() > 0
+                           ? say("%1 is not a finite number (it follows from %2)",
+                                 {say(figure), say(field_of(driving_input(drivers)).label)})
+                           : say("%1 is not a finite number", {say(figure)})};
 }
 
 }  // namespace ocravel

@@ -36,21 +36,44 @@ bool used_in(const InputField& row, LensType mode) {
     return used_in_mode(row, mode);
 }
 
+std::string from_rail_hint(std::string_view f) {
+    return say("Aperture used: f/%1 from Rail F-stop; F-stop is ignored while Rail F-stop is set",
+               {f});
+}
+
+std::string both_empty_hint(std::string_view f) {
+    return say("Aperture used: f/%1, the default (F-stop and Rail F-stop are empty)", {f});
+}
+
+std::string none_above_zero_hint(std::string_view f) {
+    return say(
+        "Aperture used: f/%1, the default (neither F-stop nor Rail F-stop gives one above 0)", {f});
+}
+
+std::string overlap_hint(std::string_view typed, std::string_view taken) {
+    return say("Step Overlap (%) %1 was taken as %2 %", {typed, taken});
+}
+
+std::string not_positive_hint(const std::vector<std::string>& labels) {
+    return say("Zero or negative, which no rig has: %1", {joined(labels)});
+}
+
+std::string defaulted_hint(const std::vector<std::string>& inputs) {
+    return say("Empty, so the default was used: %1", {joined(inputs)});
+}
+
 std::string aperture_hint(const FormState& form, const CalcInputs& in) {
     const double used = fstop_used(in);
     if (in.rail_fstop && *in.rail_fstop > 0.0) {
-        return "Aperture used: f/" + f_number(used) +
-               " from Rail F-stop; F-stop is ignored while Rail F-stop is set";
+        return from_rail_hint(f_number(used));
     }
     if (read_real(input_text(form, Field::FStop), unit_of(field_of(Field::FStop)))) {
-        return "Aperture used: f/" + f_number(used) + " from F-stop";
+        return say("Aperture used: f/%1 from F-stop", {f_number(used)});
     }
     // Said as it is: empty, or holding no aperture above 0.
     const bool both_empty = trim(input_text(form, Field::FStop)).empty() &&
                             trim(input_text(form, Field::RailFStop)).empty();
-    return "Aperture used: f/" + f_number(used) +
-           (both_empty ? ", the default (F-stop and Rail F-stop are empty)"
-                       : ", the default (neither F-stop nor Rail F-stop gives one above 0)");
+    return both_empty ? both_empty_hint(f_number(used)) : none_above_zero_hint(f_number(used));
 }
 
 }  // namespace
@@ -64,8 +87,8 @@ std::vector<std::string> hint_lines(const FormState& form, const CalcInputs& in)
 
     const double overlap = overlap_fraction(in.overlap_pct) * 100.0;
     if (std::isfinite(in.overlap_pct) && overlap != in.overlap_pct) {
-        lines.push_back("Step Overlap (%) " + format_shortest_plain(in.overlap_pct) +
-                        " was taken as " + format_shortest_plain(overlap) + " %");
+        lines.push_back(
+            overlap_hint(format_shortest_plain(in.overlap_pct), format_shortest_plain(overlap)));
     }
 
     std::vector<std::string> not_positive;
@@ -79,11 +102,11 @@ std::vector<std::string> hint_lines(const FormState& form, const CalcInputs& in)
             field == Field::Magnification && is_camera_lens(mode) && read.number == 0.0 &&
             in.ext_mm > 0.0 && in.focal_mm && *in.focal_mm > 0.0;
         if (read.number && *read.number <= 0.0 && !lens_at_infinity_on_extension) {
-            not_positive.emplace_back(field_of(field).label);
+            not_positive.push_back(say(field_of(field).label));
         }
     }
     if (!not_positive.empty()) {
-        lines.push_back("Zero or negative, which no rig has: " + joined(not_positive));
+        lines.push_back(not_positive_hint(not_positive));
     }
 
     std::vector<std::string> defaulted;
@@ -96,10 +119,10 @@ std::vector<std::string> hint_lines(const FormState& form, const CalcInputs& in)
             (!is_camera_lens(mode) || (in.rail_fstop && *in.rail_fstop > 0.0))) {
             continue;  // said by the aperture hint, or not used at all
         }
-        defaulted.push_back(std::string(row.label) + " " + std::string(fallback));
+        defaulted.push_back(say(row.label) + " " + std::string(fallback));
     }
     if (!defaulted.empty()) {
-        lines.push_back("Empty, so the default was used: " + joined(defaulted));
+        lines.push_back(defaulted_hint(defaulted));
     }
     return lines;
 }
@@ -108,26 +131,20 @@ std::vector<std::string> fullest_hint_lines() {
     std::vector<std::string> not_positive;
     not_positive.reserve(POSITIVE_INPUTS.size());
     for (const Field field : POSITIVE_INPUTS) {
-        not_positive.emplace_back(field_of(field).label);
+        not_positive.push_back(say(field_of(field).label));
     }
     std::vector<std::string> defaulted;
     for (const InputField& row : all_inputs) {
         if (!row.fallback.empty()) {
-            defaulted.push_back(std::string(row.label) + " " + std::string(row.fallback));
+            defaulted.push_back(say(row.label) + " " + std::string(row.fallback));
         }
     }
     // The longest text a number takes in its shortest form (a typed f-number or overlap
     // shows as typed, up to 17 digits with a sign and an exponent).
     const std::string widest = format_shortest_plain(-2.2250738585072014e-308);
     return {
-        "Aperture used: f/" + widest + ", the default (F-stop and Rail F-stop are empty)",
-        "Aperture used: f/" + widest +
-            ", the default (neither F-stop nor Rail F-stop gives one above 0)",
-        "Aperture used: f/" + widest +
-            " from Rail F-stop; F-stop is ignored while Rail F-stop is set",
-        "Step Overlap (%) " + widest + " was taken as 95 %",
-        "Zero or negative, which no rig has: " + joined(not_positive),
-        "Empty, so the default was used: " + joined(defaulted),
+        both_empty_hint(widest),    none_above_zero_hint(widest),    from_rail_hint(widest),
+        overlap_hint(widest, "95"), not_positive_hint(not_positive), defaulted_hint(defaulted),
     };
 }
 
@@ -140,9 +157,9 @@ std::string placeholder_text(const FormState& form, Field field) {
         return {};
     }
     if (fallback.empty()) {
-        return std::string(row.empty_means);  // the neutral value, which no hint reports
+        return say(row.empty_means);  // the neutral value, which no hint reports
     }
-    return std::string(fallback) + " (default)";
+    return say("%1 (default)", {fallback});
 }
 
 }  // namespace ocravel

@@ -37,12 +37,12 @@ std::string_view trimmed(const UseContext& c, Field field) {
 Reason why_no_number(const UseContext& c, Field field, std::optional<double> read) {
     const std::string_view text = trimmed(c, field);
     if (text.empty() || text == NO_VALUE) {
-        return "empty";
+        return say("empty");
     }
     if (!read) {
         return std::nullopt;
     }
-    return "at most 0";
+    return say("at most 0");
 }
 
 // `why` and what is used instead, when there is a why.
@@ -51,11 +51,11 @@ Reason unless_read(Reason why, std::string_view instead) {
 }
 
 Reason camera_only(const UseContext& c) {
-    return c.camera ? Reason() : Reason("used by a camera lens only");
+    return c.camera ? Reason() : Reason(say("used by a camera lens only"));
 }
 
 Reason objective_only(const UseContext& c) {
-    return c.camera ? Reason("used by an objective only") : Reason();
+    return c.camera ? Reason(say("used by an objective only")) : Reason();
 }
 
 // Inputs of the infinity objective's tube lens and Raynox; a finite objective has neither.
@@ -63,11 +63,12 @@ Reason infinity_only(const UseContext& c) {
     if (c.camera) {
         return objective_only(c);
     }
-    return c.finite ? Reason("not used by a finite objective, which needs no tube lens") : Reason();
+    return c.finite ? Reason(say("not used by a finite objective, which needs no tube lens"))
+                    : Reason();
 }
 
 Reason finite_only(const UseContext& c) {
-    return c.finite ? Reason() : Reason("used by a finite objective only");
+    return c.finite ? Reason() : Reason(say("used by a finite objective only"));
 }
 
 // An input the field table gives to other rigs than this one, with the reason.
@@ -89,13 +90,13 @@ Reason magnification(const UseContext& c) {
         return {};
     }
     const InputField& row = field_of(Field::Magnification);
-    return "empty: " + std::string(c.camera ? row.camera_fallback : row.fallback) + " is used";
+    return say("empty: %1 is used", {c.camera ? row.camera_fallback : row.fallback});
 }
 
 // Empty, these two stand for nothing and need no reason.
 Reason closeup_spacing(const UseContext& c) {
     if (!trimmed(c, Field::CloseUpSpacing).empty() && c.in.closeup_dpt == 0.0) {
-        return "used only with a Close-up Lens (dpt) above 0";
+        return say("used only with a Close-up Lens (dpt) above 0");
     }
     return {};
 }
@@ -103,7 +104,7 @@ Reason closeup_spacing(const UseContext& c) {
 // The lens's range and distances are thin-lens figures of its focal length.
 Reason lens_max_magnification(const UseContext& c) {
     if (!trimmed(c, Field::LensMaxMagnification).empty() && !positive(c.in.focal_mm)) {
-        return "used only with a Focal Length (mm) above 0";
+        return say("used only with a Focal Length (mm) above 0");
     }
     return {};
 }
@@ -111,7 +112,7 @@ Reason lens_max_magnification(const UseContext& c) {
 Reason extension(const UseContext& c) {
     if (c.camera) {
         if (c.in.ext_mm > 0.0 && !positive(c.in.focal_mm)) {
-            return "adds no magnification without a Focal Length (mm) above 0";
+            return say("adds no magnification without a Focal Length (mm) above 0");
         }
         return {};
     }
@@ -119,9 +120,10 @@ Reason extension(const UseContext& c) {
         return {};  // the sensor's distance behind the shoulder
     }
     if (c.tube_closeup_as_tube) {
-        return "never changes an objective's magnification; only Raynox Extension Delta uses it";
+        return say(
+            "never changes an objective's magnification; only Raynox Extension Delta uses it");
     }
-    return "used only when a Raynox is the tube lens";
+    return say("used only when a Raynox is the tube lens");
 }
 
 Reason fstop(const UseContext& c) {
@@ -129,13 +131,14 @@ Reason fstop(const UseContext& c) {
         return camera_only(c);
     }
     if (positive(c.in.rail_fstop)) {
-        return "Rail F-stop " + format_shortest_plain(*c.in.rail_fstop) + " is used for the stack";
+        return say("Rail F-stop %1 is used for the stack",
+                   {format_shortest_plain(*c.in.rail_fstop)});
     }
     const std::optional<double> typed =
         read_real(input_text(c.form, Field::FStop), unit_of(field_of(Field::FStop)));
     if (!typed) {
         return unless_read(why_no_number(c, Field::FStop, typed),
-                           ": " + std::string(field_of(Field::FStop).fallback) + " is used");
+                           say(": %1 is used", {field_of(Field::FStop).fallback}));
     }
     return {};
 }
@@ -145,13 +148,14 @@ Reason tube(const UseContext& c) {
         return infinity_only(c);
     }
     if (c.tube_closeup_as_tube) {
-        return std::string(choice_text(Field::TubeCloseup, c.in.tube_closeup)) +
-               " is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this tube "
-               "lens";
+        return say(
+            "%1 is the tube lens (Raynox Use Mode); pick None in Raynox Lens to use this "
+            "tube lens",
+            {choice_text(Field::TubeCloseup, c.in.tube_closeup)});
     }
     if (!positive(c.in.tube_mm)) {
         return unless_read(why_no_number(c, Field::Tube, c.in.tube_mm),
-                           ": " + format_shortest_plain(STD_TUBE_LEN) + " is used");
+                           say(": %1 is used", {format_shortest_plain(STD_TUBE_LEN)}));
     }
     return {};
 }
@@ -164,10 +168,10 @@ Reason tube_closeup(const UseContext& c) {
         return {};
     }
     if (c.in.tube_closeup_use == TubeCloseupUse::AsRelay) {
-        return "as a relay or corrector it does not change the magnification";
+        return say("as a relay or corrector it does not change the magnification");
     }
-    return "the tube lens of " + std::string(trimmed(c, Field::Tube)) +
-           " mm forms the image (Raynox Use Mode Auto)";
+    return say("the tube lens of %1 mm forms the image (Raynox Use Mode Auto)",
+               {trimmed(c, Field::Tube)});
 }
 
 Reason tube_closeup_use(const UseContext& c) {
@@ -175,7 +179,7 @@ Reason tube_closeup_use(const UseContext& c) {
         return infinity_only(c);
     }
     if (c.in.tube_closeup == TubeCloseup::None) {
-        return "no Raynox Lens is chosen";
+        return say("no Raynox Lens is chosen");
     }
     return {};
 }
@@ -185,7 +189,7 @@ Reason camera_mount(const UseContext& c) {
         return objective_only(c);
     }
     if (!c.tube_closeup_as_tube && !c.finite) {
-        return "used only when a Raynox is the tube lens";
+        return say("used only when a Raynox is the tube lens");
     }
     return {};
 }
@@ -195,13 +199,13 @@ Reason mount_register(const UseContext& c) {
         return objective_only(c);
     }
     if (!c.tube_closeup_as_tube && !c.finite) {
-        return "used only when a Raynox is the tube lens";
+        return say("used only when a Raynox is the tube lens");
     }
     if (!positive(c.in.mount_register_mm)) {
         return unless_read(
             why_no_number(c, Field::MountRegister, c.in.mount_register_mm),
-            ": " + format_shortest_plain(mount_register_or_fallback(c.in.camera_mount)) +
-                " is used");
+            say(": %1 is used",
+                {format_shortest_plain(mount_register_or_fallback(c.in.camera_mount))}));
     }
     return {};
 }
@@ -212,7 +216,7 @@ Reason overlap(const UseContext& c) {
     if (!std::isfinite(pct) || used == pct) {
         return {};
     }
-    return "outside 0 to 95: " + format_shortest_plain(used) + " is used";
+    return say("outside 0 to 95: %1 is used", {format_shortest_plain(used)});
 }
 
 Reason rail_fstop(const UseContext& c) {
@@ -220,7 +224,8 @@ Reason rail_fstop(const UseContext& c) {
         return camera_only(c);
     }
     if (!trimmed(c, Field::RailFStop).empty() && !positive(c.in.rail_fstop)) {
-        return unless_read(why_no_number(c, Field::RailFStop, c.in.rail_fstop), ": F-stop is used");
+        return unless_read(why_no_number(c, Field::RailFStop, c.in.rail_fstop),
+                           say(": F-stop is used"));
     }
     return {};
 }
@@ -229,7 +234,8 @@ Reason object_scale(const UseContext& c) {
     if (positive(c.in.obj_scale_mm)) {
         return {};
     }
-    return unless_read(why_no_number(c, Field::ObjectScale, c.in.obj_scale_mm), ": no step count");
+    return unless_read(why_no_number(c, Field::ObjectScale, c.in.obj_scale_mm),
+                       say(": no step count"));
 }
 
 // What an input's use rule says now, beyond the rig it belongs to (the field table's rigs,
@@ -319,11 +325,8 @@ std::string not_used_line(const FormState& form, const std::vector<UnusedInput>&
     }
     std::string line;
     for (const auto& [names, reason] : groups) {
-        line.append(line.empty() ? "Not used now: " : "; ")
-            .append(names)
-            .append(" (")
-            .append(reason)
-            .append(")");
+        line.append(line.empty() ? say("Not used now: %1 (%2)", {names, reason})
+                                 : say("; %1 (%2)", {names, reason}));
     }
     return line;
 }
@@ -331,13 +334,14 @@ std::string not_used_line(const FormState& form, const std::vector<UnusedInput>&
 std::string shown_name(const FormState& form, Field field) {
     // The extension is shown under the caption of the rig.
     if (field == Field::Extension && !form.extension_caption.empty()) {
-        std::string_view caption = form.extension_caption;
+        // Translated with its colon, as the caption is shown.
+        std::string caption = say(form.extension_caption);
         if (caption.ends_with(':')) {
-            caption.remove_suffix(1);
+            caption.pop_back();
         }
-        return std::string(caption);
+        return caption;
     }
-    return std::string(field_of(field).label);
+    return say(field_of(field).label);
 }
 
 }  // namespace ocravel

@@ -109,19 +109,18 @@ std::optional<CalcFailure> finite_magnification_failure(const Magnification& m) 
     const FiniteRig& rig = *m.finite;
     if (!(rig.focal_mm > 0.0)) {
         return CalcFailure{FailureKind::BellowsTooShort,
-                           std::string(label::MAGNIFICATION) + ": " +
-                               format_shortest_plain(rig.m_stated) +
-                               " gives a finite objective no focal length (it needs a stated "
-                               "magnification above 0)"};
+                           say("%1: %2 gives a finite objective no focal length (it needs a "
+                               "stated magnification above 0)",
+                               {say(label::MAGNIFICATION), format_shortest_plain(rig.m_stated)})};
     }
     const double zero_mm = finite_zero_magnification_mm(rig.m_stated, rig.focal_mm, rig.image_mm);
     return CalcFailure{
         FailureKind::BellowsTooShort,
-        "the bellows is too short: the sensor is " + format_fixed(rig.sensor_mm, 2) +
-            " mm behind the objective's shoulder, and the objective gives an image only beyond " +
-            format_fixed(zero_mm, 2) + " mm (lengthen the bellows by more than " +
-            format_fixed(zero_mm - rig.sensor_mm, 2) + " mm; magnification " +
-            format_fixed(m.m_phys, 4) + ")"};
+        say("the bellows is too short: the sensor is %1 mm behind the objective's shoulder, and "
+            "the objective gives an image only beyond %2 mm (lengthen the bellows by more than "
+            "%3 mm; magnification %4)",
+            {format_fixed(rig.sensor_mm, 2), format_fixed(zero_mm, 2),
+             format_fixed(zero_mm - rig.sensor_mm, 2), format_fixed(m.m_phys, 4)})};
 }
 
 }  // namespace ocravel

@@ -13,51 +13,51 @@ namespace {
 
 std::string rail_step_text(double increments, double increment_um, double step_um,
                            double overlap_pct) {
-    return "Rail step: " + format_whole(increments) + " \u00d7 " +
-           format_shortest_plain(increment_um) + " \u03bcm = " + format_fixed(step_um, 2) +
-           " \u03bcm, overlap " + format_fixed(overlap_pct, 1) + " %";
+    return say("Rail step: %1 \u00d7 %2 \u03bcm = %3 \u03bcm, overlap %4 %",
+               {format_whole(increments), format_shortest_plain(increment_um),
+                format_fixed(step_um, 2), format_fixed(overlap_pct, 1)});
 }
 
 std::string counts_text(double steps) {
-    return ", " + format_whole(steps) + " steps, " + format_whole(steps + 1.0) + " exposures";
+    return say(", %1 steps, %2 exposures", {format_whole(steps), format_whole(steps + 1.0)});
 }
 
-constexpr std::string_view NO_TRAVEL = "; travel not counted: no Rail Speed";
-
 std::string stack_time_text(double seconds, double exposures, double each_s, bool travel) {
-    return "Stack time: " + duration_text(seconds) + " (" + format_whole(exposures) +
-           " exposures, " + seconds_text(each_s) + " s each" +
-           (travel ? std::string() : std::string(NO_TRAVEL)) + ")";
+    return say("Stack time: %1 (%2 exposures, %3 s each%4)",
+               {duration_text(seconds), format_whole(exposures), seconds_text(each_s),
+                travel ? std::string() : say("; travel not counted: no Rail Speed")});
 }
 
 std::string grid_text(double columns, double rows, double field_w_mm, double field_h_mm,
                       double overlap_pct) {
-    return "Grid: " + format_whole(columns) + " \u00d7 " + format_whole(rows) + " tiles of " +
-           format_fixed(field_w_mm, 4) + " \u00d7 " + format_fixed(field_h_mm, 4) + " mm (" +
-           format_shortest_plain(overlap_pct) + " % overlap)";
+    return say("Grid: %1 \u00d7 %2 tiles of %3 \u00d7 %4 mm (%5 % overlap)",
+               {format_whole(columns), format_whole(rows), format_fixed(field_w_mm, 4),
+                format_fixed(field_h_mm, 4), format_shortest_plain(overlap_pct)});
 }
 
 std::string grid_counts_text(double tiles, double shots, std::optional<double> seconds,
                              bool beyond_plan) {
-    std::string text = ", " + format_whole(tiles) + " stacks of " + format_whole(shots) +
-                       " exposures, " + format_whole(tiles * shots) + " exposures in all";
+    std::string text = say(", %1 stacks of %2 exposures, %3 exposures in all",
+                           {format_whole(tiles), format_whole(shots), format_whole(tiles * shots)});
     if (beyond_plan) {
-        text +=
-            " (more than a step plan's " + format_whole(static_cast<double>(MAX_PLAN_SHOTS)) + ")";
+        text += say(" (more than a step plan's %1)",
+                    {format_whole(static_cast<double>(MAX_PLAN_SHOTS))});
     }
     if (seconds) {
-        text += ", total time " + duration_text(*seconds);
+        text += say(", total time %1", {duration_text(*seconds)});
     }
     return text;
 }
 
 std::string tile_overlap_text(double overlap_pct, bool low) {
-    return low ? "Tile overlap " + format_shortest_plain(overlap_pct) + " % is below " +
-                     format_shortest_plain(TILE_OVERLAP_SANE_MIN_PCT) +
-                     " %: stitchers need enough common detail between neighbouring tiles."
-               : "Tile overlap " + format_shortest_plain(overlap_pct) + " % is above " +
-                     format_shortest_plain(TILE_OVERLAP_SANE_MAX_PCT) +
-                     " %: the tiles repeat most of each other, which wastes shots.";
+    return low ? say("Tile overlap %1 % is below %2 %: stitchers need enough common detail "
+                     "between neighbouring tiles.",
+                     {format_shortest_plain(overlap_pct),
+                      format_shortest_plain(TILE_OVERLAP_SANE_MIN_PCT)})
+               : say("Tile overlap %1 % is above %2 %: the tiles repeat most of each other, "
+                     "which wastes shots.",
+                     {format_shortest_plain(overlap_pct),
+                      format_shortest_plain(TILE_OVERLAP_SANE_MAX_PCT)});
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ std::optional<std::string> grid_line(const CalcResults& r) {
     const auto rail = results_rail(r);
     const auto backlash = backlash_nm(r.rail.rig);
     if (!r.rec_steps || !rail || !backlash) {
-        return line + "; the stacks need a depth of field and an Object Scale (mm) above 0.";
+        return line + say("; the stacks need a depth of field and an Object Scale (mm) above 0.");
     }
     const auto tiles = static_cast<double>(grid->tiles());
     const auto shots = static_cast<double>(rail->shots());
@@ -106,7 +106,7 @@ std::optional<std::string> rail_step_line(const CalcResults& r) {
         return std::nullopt;
     }
     if (!r.rail.rounded || !r.dof_mm) {
-        return "Rail step: needs a depth of field; the Rail Increment (\u03bcm) is not used.";
+        return say("Rail step: needs a depth of field; the Rail Increment (\u03bcm) is not used.");
     }
     const RailStep& step = r.rail.rounded->step;
     const double step_um = static_cast<double>(step.step_pm()) / 1e6;
@@ -129,7 +129,7 @@ std::optional<std::string> stack_time_line(const CalcResults& r) {
     const auto rail = results_rail(r);
     const auto backlash = backlash_nm(rig);
     if (!r.rec_steps || !rail || !backlash) {
-        return "Stack time: needs a depth of field and an Object Scale (mm) above 0.";
+        return say("Stack time: needs a depth of field and an Object Scale (mm) above 0.");
     }
     return stack_time_text(stack_seconds(*rail, rig, *backlash), static_cast<double>(rail->shots()),
                            shot_cycle_s(rig), rig.speed_mm_s.has_value());

@@ -33,9 +33,9 @@ std::variant<StackingPlan, CalcFailure> stacking_plan_step(std::optional<double>
         const double quotient = *obj_scale_mm / *plan.step_mm;
         if (!std::isfinite(quotient)) {
             return CalcFailure{FailureKind::StepCount,
-                               "the number of steps is too large to count (object scale / "
-                               "step size is " +
-                                   format_fixed(quotient, 0) + ")"};
+                               say("the number of steps is too large to count (object scale / "
+                                   "step size is %1)",
+                                   {format_fixed(quotient, 0)})};
         }
         plan.rec_steps = std::ceil(quotient);
     }
@@ -45,10 +45,10 @@ std::variant<StackingPlan, CalcFailure> stacking_plan_step(std::optional<double>
 namespace {
 
 CalcFailure stack_too_long_failure() {
-    return CalcFailure{FailureKind::StepCount,
-                       std::string(label::OBJECT_SCALE) +
-                           ": the stack would run the rail further than its " +
-                           format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0) + " m"};
+    return CalcFailure{
+        FailureKind::StepCount,
+        say("%1: the stack would run the rail further than its %2 m",
+            {say(label::OBJECT_SCALE), format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0)})};
 }
 
 }  // namespace
@@ -66,10 +66,10 @@ std::variant<std::optional<RoundedRail>, CalcFailure> rail_rounding_step(
         return CalcFailure{
             FailureKind::RailIncrement,
             *problem == RoundingProblem::FinerThanIncrement
-                ? "The step (" + step + " \u03bcm) is finer than one rail increment (" + increment +
-                      " \u03bcm)"
-                : "The step (" + step + " \u03bcm) cannot be counted in rail increments of " +
-                      increment + " \u03bcm"};
+                ? say("The step (%1 \u03bcm) is finer than one rail increment (%2 \u03bcm)",
+                      {step, increment})
+                : say("The step (%1 \u03bcm) cannot be counted in rail increments of %2 \u03bcm",
+                      {step, increment})};
     }
     RoundedRail rail{std::get<RailStep>(rounded), 0.0};
     if (obj_scale_mm) {
@@ -105,8 +105,8 @@ std::variant<double, CalcFailure> diagonal_step(double sensor_w_mm, double senso
     for (const auto& [name, side] : sides) {
         if (std::isfinite(side) && !std::isfinite(side * side)) {
             return CalcFailure{FailureKind::SensorDiagonal,
-                               "the sensor diagonal is too large to compute (" + std::string(name) +
-                                   " is " + format_shortest(side) + ")"};
+                               say("the sensor diagonal is too large to compute (%1 is %2)",
+                                   {say(name), format_shortest(side)})};
         }
     }
     return std::sqrt(sensor_w_mm * sensor_w_mm + sensor_h_mm * sensor_h_mm);
@@ -312,10 +312,11 @@ CalcOutcome compute(const CalcInputs& in) {
     if (grid.problem) {
         return CalcFailure{
             FailureKind::StepCount,
-            std::string(field_of(grid.side).label) +
-                (*grid.problem == GridProblem::FieldTooSmall
-                     ? ": the field of view, less the tile overlap, is too small to tile"
-                     : ": more than 100 000 tiles along one side of the subject")};
+            *grid.problem == GridProblem::FieldTooSmall
+                ? say("%1: the field of view, less the tile overlap, is too small to tile",
+                      {say(field_of(grid.side).label)})
+                : say("%1: more than 100 000 tiles along one side of the subject",
+                      {say(field_of(grid.side).label)})};
     }
     r.rail.grid = grid.grid;
 
@@ -350,11 +351,11 @@ std::optional<CalcFailure> rail_reach_failure(const CalcResults& r) {
         return std::nullopt;
     }
     if (r.step_mm && !(*r.step_mm <= RAIL_TRAVEL_MAX_MM)) {
-        return CalcFailure{FailureKind::StepCount,
-                           std::string(result::STEP_MM) + " is longer than the rail's " +
-                               format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0) +
-                               " m (it follows from " + std::string(field_of(r.step_driver).label) +
-                               ")"};
+        return CalcFailure{
+            FailureKind::StepCount,
+            say("%1 is longer than the rail's %2 m (it follows from %3)",
+                {say(result::STEP_MM), format_shortest_plain(RAIL_TRAVEL_MAX_MM / 1000.0),
+                 say(field_of(r.step_driver).label)})};
     }
     return rail_travel_failure(r);
 }

@@ -28,13 +28,33 @@ double extension_gain(const CalcResults& r) {
 }
 
 std::string target_head(double target_mm, double needed_m) {
-    return "Target field width " + format_shortest_plain(target_mm) + " mm: " + times(needed_m) +
-           " on the sensor (sensor width \u00f7 target)";
+    return say("Target field width %1 mm: %2 on the sensor (sensor width \u00f7 target)",
+               {format_shortest_plain(target_mm), times(needed_m)});
 }
 
 std::string cannot(std::string_view what, std::string_view value) {
-    return std::string("; ") + std::string(what) + " cannot reach it: it would be " +
-           std::string(value);
+    return say("; %1 cannot reach it: it would be %2", {what, value});
+}
+
+std::string before_teleconverter(double lens_target, double teleconverter) {
+    return say("; %1 before the %2\u00d7 teleconverter",
+               {times(lens_target), format_shortest_plain(teleconverter)});
+}
+
+std::string closeup_instead(double dpt, double now_dpt) {
+    return say("; close-up lens %1 dpt instead of %2 dpt",
+               {signed_fixed(dpt, 1), signed_fixed(now_dpt, 1)});
+}
+
+std::string tube_lens_text(double tube_mm, std::optional<double> now_mm) {
+    return now_mm ? say("; tube lens %1 mm (now %2 mm)",
+                        {format_fixed(tube_mm, 2), format_fixed(*now_mm, 2)})
+                  : say("; tube lens %1 mm", {format_fixed(tube_mm, 2)});
+}
+
+std::string nearest_tube_text(std::string_view lens, double focal_mm, double m) {
+    return say("; nearest close-up lens as tube lens: %1 (%2 mm, %3)",
+               {say(lens), format_fixed(focal_mm, 2), times(m)});
 }
 
 // The camera lens: what the lens and its close-up lens must give before the teleconverter, and
@@ -43,18 +63,17 @@ std::string camera_target(const CalcResults& r, StackingAdvice& a, TargetAdvice&
     std::string text;
     const double lens_target = t.needed_m / r.teleconverter;
     if (r.teleconverter != 1.0) {
-        text += "; " + times(lens_target) + " before the " +
-                format_shortest_plain(r.teleconverter) + "\u00d7 teleconverter";
+        text += before_teleconverter(lens_target, r.teleconverter);
     }
     if (!positive_finite(r.focal_mm)) {
         t.change = r.closeup_dpt != 0.0 ? TargetChange::CloseUp : TargetChange::Extension;
-        return text + "; the change needs a Focal Length (mm) above 0";
+        return text + say("; the change needs a Focal Length (mm) above 0");
     }
     const double focal = *r.focal_mm;
     if (r.closeup_dpt == 0.0) {
         t.change = TargetChange::Extension;
         t.value = advice_figure(a, extension_for_magnification(lens_target, r.m_stated, focal),
-                                "Extension for the target field",
+                                OC_TEXT("Extension for the target field"),
                                 {{Field::TargetFieldWidth, *r.target_field_mm},
                                  {Field::Focal, focal},
                                  {Field::Magnification, r.m_stated}});
@@ -63,18 +82,18 @@ std::string camera_target(const CalcResults& r, StackingAdvice& a, TargetAdvice&
         }
         t.reachable = *t.value >= 0.0;
         if (!t.reachable) {
-            return text + cannot("extension", format_fixed(*t.value, 2) + " mm");
+            return text + cannot(say("extension"), format_fixed(*t.value, 2) + " mm");
         }
-        return text + "; extension in all " + format_fixed(*t.value, 2) + " mm (now " +
-               format_fixed(std::max(r.ext_mm, 0.0), 2) + " mm)";
+        return text + say("; extension in all %1 mm (now %2 mm)",
+                          {format_fixed(*t.value, 2), format_fixed(std::max(r.ext_mm, 0.0), 2)});
     }
     t.change = TargetChange::CloseUp;
     const auto dpt =
         closeup_dpt_for_magnification(lens_target, r.m_lens, focal, r.closeup_spacing_mm);
     if (!dpt) {
-        return text + "; no close-up lens reaches it at this spacing";
+        return text + say("; no close-up lens reaches it at this spacing");
     }
-    t.value = advice_figure(a, *dpt, "Close-up lens for the target field",
+    t.value = advice_figure(a, *dpt, OC_TEXT("Close-up lens for the target field"),
                             {{Field::TargetFieldWidth, *r.target_field_mm},
                              {Field::Focal, focal},
                              {Field::CloseUpSpacing, r.closeup_spacing_mm}});
@@ -83,20 +102,19 @@ std::string camera_target(const CalcResults& r, StackingAdvice& a, TargetAdvice&
     }
     t.reachable = *t.value >= 0.0;
     if (!t.reachable) {
-        return text + cannot("a close-up lens", signed_fixed(*t.value, 1) + " dpt");
+        return text + cannot(say("a close-up lens"), signed_fixed(*t.value, 1) + " dpt");
     }
-    return text + "; close-up lens " + signed_fixed(*t.value, 1) + " dpt instead of " +
-           signed_fixed(r.closeup_dpt, 1) + " dpt";
+    return text + closeup_instead(*t.value, r.closeup_dpt);
 }
 
 // An infinity objective: the tube lens, and the nearest of the close-up lenses used as one.
 std::string infinity_target(const CalcResults& r, StackingAdvice& a, TargetAdvice& t) {
     t.change = TargetChange::TubeLens;
     if (!(std::isfinite(r.m_stated) && r.m_stated > 0.0)) {
-        return "; the tube lens for it needs a stated magnification above 0";
+        return say("; the tube lens for it needs a stated magnification above 0");
     }
     t.value = advice_figure(a, tube_for_magnification(t.needed_m, r.design_tube_mm, r.m_stated),
-                            "Tube lens for the target field",
+                            OC_TEXT("Tube lens for the target field"),
                             {{Field::TargetFieldWidth, *r.target_field_mm},
                              {Field::DesignTube, r.design_tube_mm},
                              {Field::Magnification, r.m_stated}});
@@ -104,10 +122,7 @@ std::string infinity_target(const CalcResults& r, StackingAdvice& a, TargetAdvic
         return {};
     }
     t.reachable = true;
-    std::string text = "; tube lens " + format_fixed(*t.value, 2) + " mm";
-    if (r.tube_eff_mm) {
-        text += " (now " + format_fixed(*r.tube_eff_mm, 2) + " mm)";
-    }
+    std::string text = tube_lens_text(*t.value, r.tube_eff_mm);
     // Nearest as the magnification goes: by the ratio of the focal lengths.
     double best = 0.0;
     for (std::size_t i = 1; i < choices::TUBE_CLOSEUP.size(); ++i) {
@@ -120,9 +135,8 @@ std::string infinity_target(const CalcResults& r, StackingAdvice& a, TargetAdvic
         }
     }
     const double focal = tube_closeup_focal(*t.nearest_tube_closeup).value_or(0.0);
-    return text + "; nearest close-up lens as tube lens: " +
-           std::string(choice_text(Field::TubeCloseup, *t.nearest_tube_closeup)) + " (" +
-           format_fixed(focal, 2) + " mm, " + times(r.m_stated * focal / r.design_tube_mm) + ")";
+    return text + nearest_tube_text(choice_text(Field::TubeCloseup, *t.nearest_tube_closeup), focal,
+                                    r.m_stated * focal / r.design_tube_mm);
 }
 
 // A finite objective: the bellows that puts the sensor where the target magnification holds.
@@ -130,11 +144,11 @@ std::string finite_target(const CalcResults& r, StackingAdvice& a, TargetAdvice&
     t.change = TargetChange::Bellows;
     const FiniteRig& rig = *r.finite;
     if (!(rig.focal_mm > 0.0)) {
-        return "; the bellows for it needs a stated magnification above 0";
+        return say("; the bellows for it needs a stated magnification above 0");
     }
     const double sensor =
         finite_sensor_for_magnification(t.needed_m, rig.m_stated, rig.focal_mm, rig.image_mm);
-    t.value = advice_figure(a, sensor - rig.register_mm, "Bellows for the target field",
+    t.value = advice_figure(a, sensor - rig.register_mm, OC_TEXT("Bellows for the target field"),
                             {{Field::TargetFieldWidth, *r.target_field_mm},
                              {Field::Magnification, rig.m_stated},
                              {Field::ImageDistance, rig.image_mm}});
@@ -145,54 +159,64 @@ std::string finite_target(const CalcResults& r, StackingAdvice& a, TargetAdvice&
         text::CAPTION_OBJECTIVE_EXTENSION.substr(0, text::CAPTION_OBJECTIVE_EXTENSION.size() - 1));
     t.reachable = *t.value >= 0.0;
     if (!t.reachable) {
-        return cannot("the bellows", format_fixed(*t.value, 2) + " mm");
+        return cannot(say("the bellows"), format_fixed(*t.value, 2) + " mm");
     }
-    return "; " + name + " " + format_fixed(*t.value, 2) + " (now " + format_fixed(r.ext_mm, 2) +
-           ")";
+    return say("; %1 %2 (now %3)",
+               {say(name), format_fixed(*t.value, 2), format_fixed(r.ext_mm, 2)});
 }
 
 std::string distance_text(const std::optional<SubjectDistances>& d) {
     if (!d) {
-        return "no subject";
+        return say("no subject");
     }
-    return d->at_infinity ? std::string("infinity") : format_fixed(d->sensor_to_subject_mm, 0);
+    return d->at_infinity ? say("infinity") : format_fixed(d->sensor_to_subject_mm, 0);
 }
 
 std::string distances_line(const SubjectDistances& d, bool spaced) {
     if (d.at_infinity) {
-        return "Distances (thin lens): the lens is focused at infinity";
+        return say("Distances (thin lens): the lens is focused at infinity");
     }
-    std::string line = "Distances (thin lens): subject " + format_fixed(d.subject_mm, 1) +
-                       " mm in front of the lens";
+    std::string line = say("Distances (thin lens): subject %1 mm in front of the lens",
+                           {format_fixed(d.subject_mm, 1)});
     if (spaced) {
-        line += " (" + format_fixed(d.from_closeup_mm, 1) + " mm in front of the close-up lens)";
+        line += say(" (%1 mm in front of the close-up lens)", {format_fixed(d.from_closeup_mm, 1)});
     }
-    return line + ", sensor to subject " + format_fixed(d.sensor_to_subject_mm, 1) + " mm";
+    return line + say(", sensor to subject %1 mm", {format_fixed(d.sensor_to_subject_mm, 1)});
 }
 
 std::string range_line(const RangeAdvice& range) {
-    return "Range: " + format_fixed(range.infinity_m, 2) + "\u00d7 (lens at infinity) to " +
-           format_fixed(range.closest_m, 2) + "\u00d7 (closest focus); sensor to subject " +
-           distance_text(range.at_infinity) + " to " + distance_text(range.at_closest) + " mm";
+    return say(
+        "Range: %1\u00d7 (lens at infinity) to %2\u00d7 (closest focus); sensor to subject "
+        "%3 to %4 mm",
+        {format_fixed(range.infinity_m, 2), format_fixed(range.closest_m, 2),
+         distance_text(range.at_infinity), distance_text(range.at_closest)});
 }
 
 std::string working_distance_line(std::optional<double> wd_mm, std::optional<double> shift_mm) {
     if (!shift_mm) {
-        return "Working distance: " + format_fixed(*wd_mm, 2) +
-               " mm from the objective's front to the subject";
+        return say("Working distance: %1 mm from the objective's front to the subject",
+                   {format_fixed(*wd_mm, 2)});
     }
     const std::string moved = format_fixed(std::abs(*shift_mm), 2);
-    std::string line = "Working distance (thin lens): at this bellows the subject sits ";
+    std::string line;
     if (moved == format_fixed(0.0, 2)) {
-        line += "at its parfocal distance";
+        line =
+            say("Working distance (thin lens): at this bellows the subject sits at its "
+                "parfocal distance");
+    } else if (*shift_mm < 0.0) {
+        line =
+            say("Working distance (thin lens): at this bellows the subject sits %1 mm nearer "
+                "the objective than at its parfocal distance",
+                {moved});
     } else {
-        line += moved + " mm " +
-                (*shift_mm < 0.0 ? "nearer the objective" : "farther from the objective") +
-                " than at its parfocal distance";
+        line =
+            say("Working distance (thin lens): at this bellows the subject sits %1 mm farther "
+                "from the objective than at its parfocal distance",
+                {moved});
     }
     if (wd_mm) {
-        line += ": " + format_fixed(*wd_mm + *shift_mm, 2) + " mm from its front (" +
-                format_fixed(*wd_mm, 2) + " mm at the design image distance)";
+        line += say(": %1 mm from its front (%2 mm at the design image distance)",
+                    {format_fixed(*wd_mm + *shift_mm, 2), format_fixed(*wd_mm, 2)});
     }
     return line;
 }
@@ -206,7 +230,7 @@ void advise_target(const CalcResults& r, StackingAdvice& a) {
     TargetAdvice t;
     const auto needed = advice_figure(
         a, magnification_for_field(r.sensor_w_mm, *r.target_field_mm),
-        "Magnification for the target field",
+        OC_TEXT("Magnification for the target field"),
         {{Field::SensorW, r.sensor_w_mm}, {Field::TargetFieldWidth, *r.target_field_mm}});
     if (!needed) {
         return;
@@ -214,7 +238,7 @@ void advise_target(const CalcResults& r, StackingAdvice& a) {
     t.needed_m = *needed;
     std::string line = target_head(*r.target_field_mm, t.needed_m);
     if (!(t.needed_m > 0.0)) {
-        line += "; the sensor width must be above 0";
+        line += say("; the sensor width must be above 0");
     } else if (r.camera_lens) {
         line += camera_target(r, a, t);
     } else if (r.finite) {
@@ -232,14 +256,15 @@ void advise_distances(const CalcResults& r, StackingAdvice& a) {
     }
     a.distances = subject_distances(*r.focal_mm, r.m_lens, r.closeup_dpt, r.closeup_spacing_mm);
     if (!a.distances) {
-        a.lines.emplace_back("Distances (thin lens): no subject in front of the lens is sharp.");
+        a.lines.push_back(say("Distances (thin lens): no subject in front of the lens is sharp."));
         return;
     }
     const std::initializer_list<Driver> drivers{{Field::Focal, *r.focal_mm},
                                                 {Field::Magnification, r.m_lens}};
     if (!a.distances->at_infinity &&
-        (!advice_figure(a, a.distances->subject_mm, "Subject distance", drivers) ||
-         !advice_figure(a, a.distances->sensor_to_subject_mm, "Sensor to subject", drivers))) {
+        (!advice_figure(a, a.distances->subject_mm, OC_TEXT("Subject distance"), drivers) ||
+         !advice_figure(a, a.distances->sensor_to_subject_mm, OC_TEXT("Sensor to subject"),
+                        drivers))) {
         return;
     }
     a.lines.push_back(
@@ -261,10 +286,11 @@ void advise_range(const CalcResults& r, StackingAdvice& a) {
         const std::initializer_list<Driver> drivers{{Field::LensMaxMagnification, *r.lens_max_m},
                                                     {Field::Focal, focal}};
         if (d && !d->at_infinity &&
-            !advice_figure(a, d->sensor_to_subject_mm, "Range's sensor to subject", drivers)) {
+            !advice_figure(a, d->sensor_to_subject_mm, OC_TEXT("Range's sensor to subject"),
+                           drivers)) {
             return false;
         }
-        return advice_figure(a, m, "Range of magnification", drivers).has_value();
+        return advice_figure(a, m, OC_TEXT("Range of magnification"), drivers).has_value();
     };
     if (!end(0.0, range.infinity_m, range.at_infinity) ||
         !end(*r.lens_max_m, range.closest_m, range.at_closest)) {
@@ -281,7 +307,7 @@ void advise_working_distance(const CalcResults& r, StackingAdvice& a) {
     std::optional<double> shift;
     if (r.finite && r.finite->focal_mm > 0.0 && r.m_phys > 0.0) {
         shift = advice_figure(a, finite_subject_shift_mm(r.finite->focal_mm, r.m_phys, r.m_stated),
-                              "Subject shift", {{Field::Magnification, r.m_phys}});
+                              OC_TEXT("Subject shift"), {{Field::Magnification, r.m_phys}});
         a.subject_shift_mm = shift;
     }
     if (!shift && !r.working_distance_mm) {
@@ -293,16 +319,12 @@ void advise_working_distance(const CalcResults& r, StackingAdvice& a) {
 std::vector<std::string> fullest_subject_lines() {
     constexpr double wide = 88888.888888;
     const std::string head = target_head(-2.2250738585072014e-308, wide);
-    const std::string tc = "; " + times(wide) + " before the " +
-                           format_shortest_plain(-2.2250738585072014e-308) + "\u00d7 teleconverter";
-    const std::string longest_change = "; tube lens " + format_fixed(wide, 2) + " mm (now " +
-                                       format_fixed(wide, 2) +
-                                       " mm); nearest close-up lens as tube lens: DCR-150 (" +
-                                       format_fixed(wide, 2) + " mm, " + times(wide) + ")";
+    const std::string tc = before_teleconverter(wide, -2.2250738585072014e-308);
+    const std::string longest_change =
+        tube_lens_text(wide, wide) + nearest_tube_text(choices::TUBE_CLOSEUP[1], wide, wide);
     SubjectDistances spaced{false, wide, wide, wide};
     return {
-        head + tc + "; close-up lens " + signed_fixed(-wide, 1) + " dpt instead of " +
-            signed_fixed(-wide, 1) + " dpt",
+        head + tc + closeup_instead(-wide, -wide),
         head + longest_change,
         distances_line(spaced, true),
         range_line({wide, wide, spaced, spaced}),

@@ -193,12 +193,12 @@ std::optional<double> balanced_aperture(const CalcResults& r) {
 
 std::variant<ApertureChart, ChartGap> aperture_chart(const CalcResults& r) {
     if (!positive_finite(r.m_phys)) {
-        return ChartGap{"The aperture chart needs a magnification above 0."};
+        return ChartGap{say("The aperture chart needs a magnification above 0.")};
     }
     if (!positive_finite(r.c_mm)) {
         return ChartGap{
-            "The aperture chart needs a circle of confusion above 0 "
-            "(CoC factor and pixel size)."};
+            say("The aperture chart needs a circle of confusion above 0 "
+                "(CoC factor and pixel size).")};
     }
     ApertureChart c;
     c.kind = r.camera_lens ? ApertureKind::FNumber : ApertureKind::NumericalAperture;
@@ -237,7 +237,7 @@ std::variant<ApertureChart, ChartGap> aperture_chart(const CalcResults& r) {
         extend(c.points.back());
     }
     if (!(dof_hi > 0.0) || !std::isfinite(dof_lo)) {
-        return ChartGap{"The aperture chart has no depth of field to draw for these inputs."};
+        return ChartGap{say("The aperture chart has no depth of field to draw for these inputs.")};
     }
 
     const double current = r.camera_lens ? r.fstop_used : (r.na ? *r.na : 0.0);

@@ -36,13 +36,13 @@ std::string mm(double v) {
 std::string x_title(const ApertureChart& c, const std::string& m_text) {
     if (c.kind == ApertureKind::FNumber) {
         if (!c.plain_lens) {
-            return "F-number N set on the lens (log scale); effective aperture " +
-                   format_fixed(c.aperture_gain, 2) + " \u00d7 N";
+            return say("F-number N set on the lens (log scale); effective aperture %1 \u00d7 N",
+                       {format_fixed(c.aperture_gain, 2)});
         }
-        return "F-number N set on the lens (log scale); effective aperture N \u00d7 (1 + " +
-               m_text + ")";
+        return say("F-number N set on the lens (log scale); effective aperture N \u00d7 (1 + %1)",
+                   {m_text});
     }
-    return "Numerical aperture NA of the objective (log scale)";
+    return say("Numerical aperture NA of the objective (log scale)");
 }
 
 // A vertical mark across the plot, with its aperture written above it.
@@ -83,29 +83,31 @@ const Stroke AIRY{Ink::Airy, 2.5, Dash::Solid};
 const Stroke COC{Ink::Coc, 2.0, Dash::Dotted};
 
 std::string current_line(const ApertureChart& c, const ApertureMark& m) {
-    std::string t = "Your setting " + aperture_text(c.kind, m.aperture) + ": ";
+    std::string t = say("Your setting %1: ", {aperture_text(c.kind, m.aperture)});
     if (!m.on_chart) {
-        t += "off the chart";
+        t += say("off the chart");
         if (m.terms) {
             t += ", ";
         }
     }
     if (m.terms) {
-        t += "wave " + format_fixed(m.terms->wave_mm, 6) + " + geometric " +
-             format_fixed(m.terms->geometric_mm, 6) + " = " + mm(m.terms->total_mm);
+        t += say("wave %1 + geometric %2 = %3",
+                 {format_fixed(m.terms->wave_mm, 6), format_fixed(m.terms->geometric_mm, 6),
+                  mm(m.terms->total_mm)});
     } else if (m.on_chart) {
-        t += "no wave-optics split";
+        t += say("no wave-optics split");
     }
     return t;
 }
 
 std::string balanced_line(const ApertureChart& c, const ApertureMark& m) {
-    std::string t = "Balanced aperture " + aperture_text(c.kind, m.aperture) + ": ";
+    std::string t = say("Balanced aperture %1: ", {aperture_text(c.kind, m.aperture)});
     if (!m.on_chart) {
-        return t + "off the chart";
+        return t + say("off the chart");
     }
     if (m.terms) {
-        t += "each part " + format_fixed(m.terms->wave_mm, 6) + ", sum " + mm(m.terms->total_mm);
+        t +=
+            say("each part %1, sum %2", {format_fixed(m.terms->wave_mm, 6), mm(m.terms->total_mm)});
     }
     return t;
 }
@@ -116,18 +118,19 @@ void gap_panel(Painter& p, const Rect& r, std::string title, const ChartGap& gap
 }
 
 void dof_panel(Painter& p, const Rect& r, const ChartModel& model, const ApertureChart& c) {
-    double top = p.title(r, "Depth of field by aperture");
+    double top = p.title(r, say("Depth of field by aperture"));
     const double kx = r.x + p.font() * 0.2;
-    top = p.key(kx, top, r.w - kx + r.x, WAVE, "Wave part (diffraction)");
+    top = p.key(kx, top, r.w - kx + r.x, WAVE, say("Wave part (diffraction)"));
     top =
         p.key(kx, top, r.w - kx + r.x, GEOMETRIC,
               c.dof_model == DofModel::Geometric
-                  ? "Geometric part (circle of confusion): the \u201cDepth of Field (mm)\u201d row"
-                  : "Geometric part (circle of confusion)");
-    top =
-        p.key(kx, top, r.w - kx + r.x, TOTAL,
-              c.dof_model == DofModel::Geometric ? "Sum of the two parts"
-                                                 : "Sum: the \u201cDepth of Field (mm)\u201d row");
+                  ? say("Geometric part (circle of confusion): the \u201cDepth of Field (mm)\u201d "
+                        "row")
+                  : say("Geometric part (circle of confusion)"));
+    top = p.key(kx, top, r.w - kx + r.x, TOTAL,
+                c.dof_model == DofModel::Geometric
+                    ? say("Sum of the two parts")
+                    : say("Sum: the \u201cDepth of Field (mm)\u201d row"));
     if (c.current) {
         top = p.key(kx, top, r.w - kx + r.x, CURRENT, current_line(c, *c.current));
     }
@@ -138,7 +141,7 @@ void dof_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertur
     LogScale sx;
     LogScale sy;
     const Rect plot = axes(p, {r.x, top, r.w, r.bottom() - top}, c.x, c.dof_y,
-                           x_title(c, model.m_phys_text), "Depth of field (mm)", sx, sy);
+                           x_title(c, model.m_phys_text), say("Depth of field (mm)"), sx, sy);
     const auto series = [&](auto part, Stroke stroke, std::string name) {
         std::vector<Point> points;
         for (std::size_t i = 0; i < c.apertures.size(); ++i) {
@@ -152,7 +155,7 @@ void dof_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertur
     series([](const BlurTerms& t) { return t.wave_mm; }, WAVE, "wave");
     series([](const BlurTerms& t) { return t.total_mm; }, TOTAL, "total");
     if (c.balanced) {
-        vertical_mark(p, plot, sx, *c.balanced, c.current, BALANCED, "balanced");
+        vertical_mark(p, plot, sx, *c.balanced, c.current, BALANCED, say("balanced"));
     }
     if (c.current) {
         vertical_mark(p, plot, sx, *c.current, c.balanced, CURRENT,
@@ -168,33 +171,37 @@ void dof_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertur
 
 void airy_panel(Painter& p, const Rect& r, const ChartModel& model, const ApertureChart& c) {
     if (!c.airy_y) {
-        gap_panel(p, r, "Airy disc by aperture",
-                  ChartGap{"The Airy disc in pixels needs a Pixel Size (\u03bcm) above 0."});
+        gap_panel(p, r, say("Airy disc by aperture"),
+                  ChartGap{say("The Airy disc in pixels needs a Pixel Size (\u03bcm) above 0.")});
         return;
     }
-    double top = p.title(r, "Airy disc by aperture");
+    double top = p.title(r, say("Airy disc by aperture"));
     const double kx = r.x + p.font() * 0.2;
-    top = p.key(kx, top, r.w - kx + r.x, AIRY, "Airy disc at the sensor, in pixels");
+    top = p.key(kx, top, r.w - kx + r.x, AIRY, say("Airy disc at the sensor, in pixels"));
     if (c.coc_px) {
-        top = p.key(kx, top, r.w - kx + r.x, COC,
-                    "Circle of confusion: " + format_fixed(*c.coc_px, 1) + " px (the CoC factor)");
+        top =
+            p.key(kx, top, r.w - kx + r.x, COC,
+                  say("Circle of confusion: %1 px (the CoC factor)", {format_fixed(*c.coc_px, 1)}));
     }
     std::string marks;
+    const std::string your_setting = say("your setting");
+    const std::string balanced = say("balanced");
     for (const auto& [m, name] :
-         {std::pair{c.current, "your setting"}, std::pair{c.balanced, "balanced"}}) {
+         {std::pair{c.current, &your_setting}, std::pair{c.balanced, &balanced}}) {
         if (m && m->terms && m->terms->airy_px) {
-            marks += (marks.empty() ? "Airy disc at " : "; at ") + std::string(name) + " " +
-                     aperture_text(c.kind, m->aperture) + ": " +
-                     format_fixed(*m->terms->airy_px, 1) + " px";
+            const std::string aperture = aperture_text(c.kind, m->aperture);
+            const std::string px = format_fixed(*m->terms->airy_px, 1);
+            marks += marks.empty() ? say("Airy disc at %1 %2: %3 px", {*name, aperture, px})
+                                   : say("; at %1 %2: %3 px", {*name, aperture, px});
         }
     }
-    top = p.key(kx, top, r.w - kx + r.x, std::nullopt,
-                marks.empty() ? std::string("Marks as above") : marks);
+    top =
+        p.key(kx, top, r.w - kx + r.x, std::nullopt, marks.empty() ? say("Marks as above") : marks);
     top += p.font() * 0.9;
     LogScale sx;
     LogScale sy;
     const Rect plot = axes(p, {r.x, top, r.w, r.bottom() - top}, c.x, *c.airy_y,
-                           x_title(c, model.m_phys_text), "Airy disc (px)", sx, sy);
+                           x_title(c, model.m_phys_text), say("Airy disc (px)"), sx, sy);
     if (c.coc_px) {
         p.line({{plot.x, sy(*c.coc_px)}, {plot.right(), sy(*c.coc_px)}}, COC);
     }
@@ -206,7 +213,7 @@ void airy_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertu
     }
     p.line(std::move(points), AIRY, "airy");
     if (c.balanced) {
-        vertical_mark(p, plot, sx, *c.balanced, c.current, BALANCED, "balanced");
+        vertical_mark(p, plot, sx, *c.balanced, c.current, BALANCED, say("balanced"));
     }
     if (c.current) {
         vertical_mark(p, plot, sx, *c.current, c.balanced, CURRENT,
@@ -218,27 +225,29 @@ void airy_panel(Painter& p, const Rect& r, const ChartModel& model, const Apertu
 }
 
 void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
-    double top = p.title(r, "The stack, to scale");
+    double top = p.title(r, say("The stack, to scale"));
     const double f = p.font();
     const double kx = r.x + f * 0.2;
     const Stroke edge{Ink::Frame, 1.0, Dash::Solid};
     top = p.wrapped(kx, top, r.w,
-                    format_whole(static_cast<double>(s.rail.shots())) + " shots, " +
-                        mm_text_from_nanometres(s.rail.step_nm) + " mm apart",
+                    say("%1 shots, %2 mm apart", {format_whole(static_cast<double>(s.rail.shots())),
+                                                  mm_text_from_nanometres(s.rail.step_nm)}),
                     Ink::Text);
-    std::string sharp = "each sharp over " + mm_text_from_nanometres(s.rail.dof_nm) + " mm";
+    std::string sharp = say("each sharp over %1 mm", {mm_text_from_nanometres(s.rail.dof_nm)});
     if (!s.depth_model.empty()) {
-        sharp += " (\u201c" + s.depth_model + "\u201d depth of field)";
+        sharp += say(" (\u201c%1\u201d depth of field)", {say(s.depth_model)});
     }
     top = p.wrapped(kx, top, r.w, sharp, Ink::Text);
-    top = p.wrapped(kx, top, r.w,
-                    "subject " + mm_text_from_nanometres(s.object_nm) + " mm deep (Object Scale)",
-                    Ink::Text);
+    top =
+        p.wrapped(kx, top, r.w,
+                  say("subject %1 mm deep (Object Scale)", {mm_text_from_nanometres(s.object_nm)}),
+                  Ink::Text);
     if (s.left_out > 0) {
         top = p.wrapped(kx, top, r.w,
-                        format_whole(static_cast<double>(s.left_out)) + " shots between shot " +
-                            std::to_string(s.slices[s.gap_before - 1].shot) + " and shot " +
-                            std::to_string(s.slices[s.gap_before].shot) + " are not drawn",
+                        say("%1 shots between shot %2 and shot %3 are not drawn",
+                            {format_whole(static_cast<double>(s.left_out)),
+                             std::to_string(s.slices[s.gap_before - 1].shot),
+                             std::to_string(s.slices[s.gap_before].shot)}),
                         Ink::Text);
     }
     top += f * 0.6;
@@ -265,7 +274,7 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
         p.line({{plot.x, py}, {plot.right(), py}}, grid);
         p.text(plot.x - f * 0.4, py + f * 0.35, format_fixed(v, decimals), Anchor::End);
     }
-    p.vertical_text(r.x + f, plot.y + plot.h / 2.0, "Depth along the rail (mm)");
+    p.vertical_text(r.x + f, plot.y + plot.h / 2.0, say("Depth along the rail (mm)"));
 
     // The subject on the left, the shots in two lanes beside it so that overlaps show.
     const double pad = f * 0.4;
@@ -273,8 +282,9 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
     const Rect subject{plot.x + pad, y_of(s.subject_start_nm), subject_w - 2.0 * pad,
                        y_of(s.subject_start_nm + s.object_nm) - y_of(s.subject_start_nm)};
     p.box(subject, Ink::Subject, edge);
-    p.text(subject.x + subject.w / 2.0, subject.y + f * 1.2, "subject", Anchor::Middle, Ink::Muted);
-    const std::string last_label = "last shot, " + std::to_string(s.rail.shots());
+    p.text(subject.x + subject.w / 2.0, subject.y + f * 1.2, say("subject"), Anchor::Middle,
+           Ink::Muted);
+    const std::string last_label = say("last shot, %1", {std::to_string(s.rail.shots())});
     const double label_w = f * CHAR_WIDTH * 1.1 * static_cast<double>(last_label.size());
     const double lanes_x = plot.x + subject_w;
     const double lane_w = std::max(f, (plot.right() - lanes_x - label_w - pad) / 2.0);
@@ -291,8 +301,8 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
             p.line({{lanes_x + lane * lane_w + lane_w - pad, mid}, {label_x - pad * 0.5, mid}},
                    edge);
             p.text(label_x, slice.shot == 1 ? mid + f * 0.9 : mid - f * 0.2,
-                   slice.shot == 1 ? std::string("first shot") : last_label, Anchor::Start,
-                   Ink::Text, 0.95, true);
+                   slice.shot == 1 ? say("first shot") : last_label, Anchor::Start, Ink::Text, 0.95,
+                   true);
         }
     }
     if (s.left_out > 0) {
@@ -303,7 +313,8 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
         const double mid = gap.y + gap.h / 2.0;
         p.text(gap.x + gap.w / 2.0, mid - f * 0.2, format_whole(static_cast<double>(s.left_out)),
                Anchor::Middle, Ink::Text, 1.0, true);
-        p.text(gap.x + gap.w / 2.0, mid + f * 1.1, "shots not drawn", Anchor::Middle, Ink::Text);
+        p.text(gap.x + gap.w / 2.0, mid + f * 1.1, say("shots not drawn"), Anchor::Middle,
+               Ink::Text);
     }
     p.box(plot, std::nullopt, edge);
 }
@@ -313,17 +324,17 @@ void stack_panel(Painter& p, const Rect& r, const StackChart& s) {
 void grid_panel(Painter& p, const Rect& r, const StackChart& s) {
     const GridView& g = *s.grid;
     const TileGrid& grid = g.grid;
-    double top = p.title(r, "The grid of stacks, to scale");
+    double top = p.title(r, say("The grid of stacks, to scale"));
     const double f = p.font();
     const double kx = r.x + f * 0.2;
-    top =
-        p.wrapped(kx, top, r.w,
-                  format_whole(static_cast<double>(grid.columns)) + " \u00d7 " +
-                      format_whole(static_cast<double>(grid.rows)) + " tiles on " + g.x_axis +
-                      " and " + g.y_axis + ", " + format_whole(static_cast<double>(grid.tiles())) +
-                      " stacks of " + format_whole(static_cast<double>(s.rail.shots())) +
-                      " shots, " + format_shortest_plain(grid.overlap_pct) + " % overlap",
-                  Ink::Text);
+    top = p.wrapped(kx, top, r.w,
+                    say("%1 \u00d7 %2 tiles on %3 and %4, %5 stacks of %6 shots, %7 % overlap",
+                        {format_whole(static_cast<double>(grid.columns)),
+                         format_whole(static_cast<double>(grid.rows)), g.x_axis, g.y_axis,
+                         format_whole(static_cast<double>(grid.tiles())),
+                         format_whole(static_cast<double>(s.rail.shots())),
+                         format_shortest_plain(grid.overlap_pct)}),
+                    Ink::Text);
     top += f * 0.4;
     const Stroke edge{Ink::Frame, 1.0, Dash::Solid};
     const auto extent = [](std::int64_t count, std::int64_t pitch, std::int64_t field,
@@ -356,7 +367,8 @@ void grid_panel(Painter& p, const Rect& r, const StackChart& s) {
         p.box({corner.x, corner.y, ext_w * scale, ext_h * scale}, std::nullopt,
               Stroke{Ink::Muted, 1.0, Dash::Dotted});
         p.text(corner.x + ext_w * scale / 2.0, corner.y + ext_h * scale / 2.0,
-               format_whole(static_cast<double>(grid.tiles())) + " tiles, not drawn one by one",
+               say("%1 tiles, not drawn one by one",
+                   {format_whole(static_cast<double>(grid.tiles()))}),
                Anchor::Middle, Ink::Text);
         return;
     }
@@ -384,21 +396,22 @@ Scene draw_chart(const std::optional<ChartModel>& model, bool stale, double widt
     const double pad = font;
     double top = pad;
     if (!model) {
-        p.wrapped(pad, top, width - 2.0 * pad, chart_text::HINT, Ink::Text);
+        p.wrapped(pad, top, width - 2.0 * pad, say(chart_text::HINT), Ink::Text);
         return scene;
     }
     const LensType lens_type = model->camera_lens ? LensType::CameraLens
                                : model->finite    ? LensType::FiniteObjective
                                                   : LensType::Objective;
-    const std::string rig(choices::LENS_TYPE[static_cast<std::size_t>(lens_type)]);
+    const std::string rig = say(choices::LENS_TYPE[static_cast<std::size_t>(lens_type)]);
     p.text(pad, top + font,
-           rig + " at a physical magnification of " + model->m_phys_text + "\u00d7" +
-               (model->light.empty() ? "" : " in " + model->light + " light") +
-               ", as last calculated");
+           model->light.empty()
+               ? say("%1 at a physical magnification of %2\u00d7, as last calculated",
+                     {rig, model->m_phys_text})
+               : say("%1 at a physical magnification of %2\u00d7 in %3 light, as last calculated",
+                     {rig, model->m_phys_text, model->light}));
     top += p.line();
     if (stale) {
-        p.text(pad, top + font, std::string(chart_text::STALE), Anchor::Start, Ink::Stale, 1.0,
-               true);
+        p.text(pad, top + font, say(chart_text::STALE), Anchor::Start, Ink::Stale, 1.0, true);
     }
     top += p.line() + pad * 0.5;  // the stale line's room is kept, so nothing moves
 
@@ -414,8 +427,8 @@ Scene draw_chart(const std::optional<ChartModel>& model, bool stale, double widt
         airy_panel(p, airy, *model, *c);
     } else {
         const auto& gap = std::get<ChartGap>(model->aperture);
-        gap_panel(p, dof, "Depth of field by aperture", gap);
-        gap_panel(p, airy, "Airy disc by aperture", gap);
+        gap_panel(p, dof, say("Depth of field by aperture"), gap);
+        gap_panel(p, airy, say("Airy disc by aperture"), gap);
     }
     if (const auto* s = std::get_if<StackChart>(&model->stack)) {
         if (s->grid) {
@@ -426,7 +439,7 @@ Scene draw_chart(const std::optional<ChartModel>& model, bool stale, double widt
             stack_panel(p, right, *s);
         }
     } else {
-        gap_panel(p, right, "The stack, to scale", std::get<ChartGap>(model->stack));
+        gap_panel(p, right, say("The stack, to scale"), std::get<ChartGap>(model->stack));
     }
     return scene;
 }

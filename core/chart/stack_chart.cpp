@@ -14,13 +14,13 @@ std::variant<StackChart, ChartGap> stack_chart(const CalcResults& r) {
     // The figures the plan takes, so that the stack and the step plan agree to the nanometre.
     const auto& object_nm = r.object_nm;
     if (!r.rec_steps || !object_nm || *object_nm <= 0) {
-        return ChartGap{"The stack needs a depth of field and an Object Scale (mm) above 0."};
+        return ChartGap{say("The stack needs a depth of field and an Object Scale (mm) above 0.")};
     }
     const auto rail = planned_rail(stack_figures(r), r.rail);
     if (!rail) {
         return ChartGap{
-            "The stack cannot be drawn: its step is not a finite number or it is "
-            "too long to place."};
+            say("The stack cannot be drawn: its step is not a finite number or it is "
+                "too long to place.")};
     }
     StackChart s;
     if (r.camera_lens) {

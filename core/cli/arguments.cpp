@@ -45,6 +45,22 @@ LaunchPlan plan_launch(std::span<const std::string> args) {
             options_end = true;
             continue;
         }
+        if (arg == "--language" || arg.starts_with("--language=")) {
+            const bool joined = arg.size() > std::string_view("--language").size();
+            if (!joined && i + 1 >= args.size()) {
+                plan.launch = Launch::Usage;
+                plan.reason = "--language needs a language: en or de";
+                return plan;
+            }
+            const std::string code = joined ? arg.substr(arg.find('=') + 1) : args[++i];
+            if (std::find(LANGUAGES.begin(), LANGUAGES.end(), code) == LANGUAGES.end()) {
+                plan.launch = Launch::Usage;
+                plan.reason = "unknown language " + quote_input(code) + " (there are: en, de)";
+                return plan;
+            }
+            plan.language = code;
+            continue;
+        }
         // Qt takes "-name" and "--name"; some also "-name=value".
         std::string_view name = std::string_view(arg).substr(arg.starts_with("--") ? 2 : 1);
         const auto equals = name.find('=');

@@ -3,6 +3,7 @@
 // line, the window (with a profile to open), or a usage error. Qt's own options are left
 // for QApplication, in both dash forms it accepts.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,8 +19,11 @@ inline constexpr std::string_view NO_DISPLAY_MESSAGE =
 
 // The usage a usage error ends with.
 inline constexpr std::string_view WINDOW_USAGE =
-    "Usage: ocravel [PROFILE] | --results PROFILE | --plan PROFILE | --table PROFILE | --help | "
-    "--version";
+    "Usage: ocravel [--language en|de] [PROFILE] | --results PROFILE | --plan PROFILE | --table "
+    "PROFILE | --help | --version";
+
+// The languages the window speaks, English first.
+inline constexpr std::array<std::string_view, 2> LANGUAGES{"en", "de"};
 
 enum class Launch { Command, Window, Usage };
 
@@ -28,6 +32,7 @@ struct LaunchPlan {
     std::optional<std::string> profile;  // Window: the one argument that is not an option
     std::string reason;                  // Usage: what is wrong, one line
     std::string platform;                // the value of a -platform option, if any
+    std::string language;                // --language's code; empty: the system's
 };
 
 // `args` without the program's name.

@@ -298,15 +298,15 @@ inline constexpr std::array all_inputs{
     added_later(infinity_only(
         objective_only(text_field(DesignTube, label::DESIGN_TUBE, "200", Positive, "200")))),
     added_later(objective_only(text_field(FieldNumber, label::FIELD_NUMBER, "", LenientReal))),
-    added_later(
-        reads_after(camera_only(empty_means(
-                        text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative), "none")),
-                    Focal)),
+    added_later(reads_after(
+        camera_only(empty_means(text_field(CloseUp, label::CLOSE_UP, "", OptionalNonNegative),
+                                OC_TEXT("none"))),
+        Focal)),
     added_later(camera_only(empty_means(
-        text_field(Teleconverter, label::TELECONVERTER, "", OptionalPositive), "none"))),
+        text_field(Teleconverter, label::TELECONVERTER, "", OptionalPositive), OC_TEXT("none")))),
     added_later(camera_only(empty_means(
         text_field(PupilMagnification, label::PUPIL_MAGNIFICATION, "", OptionalPositive),
-        "1 (symmetric)"))),
+        OC_TEXT("1 (symmetric)")))),
     added_later(camera_only(
         drop_down(LensOrientation, label::LENS_ORIENTATION, 0, choices::LENS_ORIENTATION, 12))),
     added_later(camera_only(drop_down(DofModel, label::DOF_MODEL, 0, choices::DOF_MODEL, 20))),
@@ -329,11 +329,11 @@ inline constexpr std::array all_inputs{
         finite_only(text_field(ImageDistance, label::IMAGE_DISTANCE, "150", Positive, "150"))),
     added_later(finite_only(text_field(ParfocalDistance, label::PARFOCAL, "45", Positive, "45"))),
     added_later(objective_only(
-        empty_means(text_field(Immersion, label::IMMERSION, "", Medium), "air (1.000)"))),
+        empty_means(text_field(Immersion, label::IMMERSION, "", Medium), OC_TEXT("air (1.000)")))),
     added_later(text_field(TargetFieldWidth, label::TARGET_FIELD, "", OptionalPositive)),
     added_later(used_by(camera_only(empty_means(text_field(CloseUpSpacing, label::CLOSE_UP_SPACING,
                                                            "", OptionalNonNegative),
-                                                "in contact")),
+                                                OC_TEXT("in contact"))),
                         UseRule::CloseUpSpacing)),
     added_later(used_by(camera_only(text_field(LensMaxMagnification, label::LENS_MAX_MAGNIFICATION,
                                                "", OptionalPositive)),

@@ -7,30 +7,34 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fields/catalogue.h"
+
 namespace ocravel {
 
 namespace result {
-inline constexpr std::string_view EFFECTIVE_MAG = "Effective Magnification";
-inline constexpr std::string_view PHYSICAL_MAG = "Physical Magnification";
-inline constexpr std::string_view EXTENSION_MAG = "Extension-based Magnification (camera lens)";
-inline constexpr std::string_view TUBE_USED = "Tube/Projection Focal Used (mm)";
-inline constexpr std::string_view TUBE_CLOSEUP_EXTENSION = "Raynox Required Mount Extension (mm)";
-inline constexpr std::string_view TUBE_CLOSEUP_DELTA = "Raynox Extension Delta (mm)";
-inline constexpr std::string_view FOV_W_MM = "Field of View Width (mm)";
-inline constexpr std::string_view FOV_H_MM = "Field of View Height (mm)";
-inline constexpr std::string_view DIAG_MM = "Sensor Diagonal (mm)";
-inline constexpr std::string_view DIAG_UM = "Sensor Diagonal (\u03bcm)";
-inline constexpr std::string_view FOV_W_UM = "Field of View Width (\u03bcm)";
-inline constexpr std::string_view FOV_H_UM = "Field of View Height (\u03bcm)";
-inline constexpr std::string_view COVERAGE_W = "Pixel Coverage Width (px)";
-inline constexpr std::string_view COVERAGE_H = "Pixel Coverage Height (px)";
-inline constexpr std::string_view OBJECT_PIXEL = "Object Pixel Size (\u03bcm)";
-inline constexpr std::string_view WORKING_DISTANCE = "Working Distance (mm)";
-inline constexpr std::string_view DOF = "Depth of Field (mm)";
-inline constexpr std::string_view STEP_MM = "Macro Step Size (mm)";
-inline constexpr std::string_view STEP_UM = "Macro Step Size (\u03bcm)";
-inline constexpr std::string_view OBJECT_SCALE = "Object Scale (mm)";
-inline constexpr std::string_view STEPS = "Recommended Steps";
+inline constexpr std::string_view EFFECTIVE_MAG = OC_TEXT("Effective Magnification");
+inline constexpr std::string_view PHYSICAL_MAG = OC_TEXT("Physical Magnification");
+inline constexpr std::string_view EXTENSION_MAG =
+    OC_TEXT("Extension-based Magnification (camera lens)");
+inline constexpr std::string_view TUBE_USED = OC_TEXT("Tube/Projection Focal Used (mm)");
+inline constexpr std::string_view TUBE_CLOSEUP_EXTENSION =
+    OC_TEXT("Raynox Required Mount Extension (mm)");
+inline constexpr std::string_view TUBE_CLOSEUP_DELTA = OC_TEXT("Raynox Extension Delta (mm)");
+inline constexpr std::string_view FOV_W_MM = OC_TEXT("Field of View Width (mm)");
+inline constexpr std::string_view FOV_H_MM = OC_TEXT("Field of View Height (mm)");
+inline constexpr std::string_view DIAG_MM = OC_TEXT("Sensor Diagonal (mm)");
+inline constexpr std::string_view DIAG_UM = OC_TEXT("Sensor Diagonal (\u03bcm)");
+inline constexpr std::string_view FOV_W_UM = OC_TEXT("Field of View Width (\u03bcm)");
+inline constexpr std::string_view FOV_H_UM = OC_TEXT("Field of View Height (\u03bcm)");
+inline constexpr std::string_view COVERAGE_W = OC_TEXT("Pixel Coverage Width (px)");
+inline constexpr std::string_view COVERAGE_H = OC_TEXT("Pixel Coverage Height (px)");
+inline constexpr std::string_view OBJECT_PIXEL = OC_TEXT("Object Pixel Size (\u03bcm)");
+inline constexpr std::string_view WORKING_DISTANCE = OC_TEXT("Working Distance (mm)");
+inline constexpr std::string_view DOF = OC_TEXT("Depth of Field (mm)");
+inline constexpr std::string_view STEP_MM = OC_TEXT("Macro Step Size (mm)");
+inline constexpr std::string_view STEP_UM = OC_TEXT("Macro Step Size (\u03bcm)");
+inline constexpr std::string_view OBJECT_SCALE = OC_TEXT("Object Scale (mm)");
+inline constexpr std::string_view STEPS = OC_TEXT("Recommended Steps");
 }  // namespace result
 
 // Every result row, in display order.

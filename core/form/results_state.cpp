@@ -10,10 +10,10 @@ bool results_stale(const std::optional<FormState>& calculated, const FormState& 
 
 std::string results_heading(bool stale) {
     if (!stale) {
-        return std::string(text::GROUP_RESULTS);
+        return say(text::GROUP_RESULTS);
     }
     // Short enough that the heading never widens the results column.
-    return "Results \u2014 " + std::string(RESULTS_STALE_NOTE);
+    return say("Results \u2014 %1", {say(RESULTS_STALE_NOTE)});
 }
 
 }  // namespace ocravel

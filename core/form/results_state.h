@@ -9,7 +9,7 @@
 namespace ocravel {
 
 inline constexpr std::string_view RESULTS_STALE_NOTE =
-    "changed since the last Calculate: press Calculate";
+    OC_TEXT("changed since the last Calculate: press Calculate");
 
 // The inputs have changed since the last successful Calculate (none yet: nothing is stale).
 bool results_stale(const std::optional<FormState>& calculated, const FormState& now);

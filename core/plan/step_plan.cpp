@@ -35,28 +35,36 @@ std::string_view no_plan_sentence(NoPlan why, PlanReader reader) {
         case NoPlan::NotCalculated:
             break;
         case NoPlan::OutOfLimits:
-            return "The plan would have more than 100 000 shots or a step that is not a finite "
-                   "number.";
+            return OC_TEXT(
+                "The plan would have more than 100 000 shots or a step that is not a finite "
+                "number.");
         case NoPlan::NoMagnification:
-            return "There is no depth of field to step through: it needs a magnification above "
-                   "0.";
+            return OC_TEXT(
+                "There is no depth of field to step through: it needs a magnification above "
+                "0.");
         case NoPlan::NoFStop:
-            return "There is no depth of field to step through: it needs an F-stop or Rail "
-                   "F-stop above 0.";
+            return OC_TEXT(
+                "There is no depth of field to step through: it needs an F-stop or Rail "
+                "F-stop above 0.");
         case NoPlan::NoNumericalAperture:
-            return "There is no depth of field to step through: it needs a Numerical Aperture "
-                   "(NA) above 0.";
+            return OC_TEXT(
+                "There is no depth of field to step through: it needs a Numerical Aperture "
+                "(NA) above 0.");
         case NoPlan::BeyondTheRail:
-            return "The stack would run the rail further than its 10 m: make the Object Scale "
-                   "(mm) smaller.";
+            return OC_TEXT(
+                "The stack would run the rail further than its 10 m: make the Object Scale "
+                "(mm) smaller.");
         case NoPlan::NoObjectScale:
-            return command_line ? "There is no step count: the profile needs an Object Scale "
-                                  "(mm) above 0."
-                                : "There is no step count: set an Object Scale (mm) above 0 and "
-                                  "press Calculate.";
+            return command_line
+                       ? OC_TEXT(
+                             "There is no step count: the profile needs an Object Scale "
+                             "(mm) above 0.")
+                       : OC_TEXT(
+                             "There is no step count: set an Object Scale (mm) above 0 and "
+                             "press Calculate.");
     }
-    return command_line ? "There are no results to make the plan from."
-                        : "Press Calculate first: the plan is made from its results.";
+    return command_line ? OC_TEXT("There are no results to make the plan from.")
+                        : OC_TEXT("Press Calculate first: the plan is made from its results.");
 }
 
 namespace {

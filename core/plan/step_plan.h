@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "fields/catalogue.h"
 #include "fields/plain_text.h"
 #include "plan/rail_program.h"
 
@@ -51,8 +52,8 @@ inline constexpr std::int64_t PLAN_MAX_BYTES =
 inline constexpr std::int64_t GRID_PLAN_MAX_BYTES =
     PLAN_MAX_BYTES + MAX_PLAN_SHOTS * PLAN_GRID_MAX_BYTES_PER_SHOT;
 
-inline constexpr std::string_view PLAN_BUTTON = "Save Step Plan";
-inline constexpr std::string_view NO_PLAN_TITLE = "No Step Plan";
+inline constexpr std::string_view PLAN_BUTTON = OC_TEXT("Save Step Plan");
+inline constexpr std::string_view NO_PLAN_TITLE = OC_TEXT("No Step Plan");
 // Who reads the sentence: the window's "No Step Plan" box, or the command line, which has
 // no buttons to press.
 enum class PlanReader { Window, CommandLine };
@@ -73,7 +74,7 @@ using PlanOutcome = std::variant<std::string, NoPlan>;
 PlanOutcome step_plan(const std::optional<StackFigures>& stack, std::string_view lens_type,
                       bool stale, LineEnding ending, const RailSetup& setup = {});
 
-inline constexpr std::string_view GCODE_BUTTON = "Save G-code\u2026";
+inline constexpr std::string_view GCODE_BUTTON = OC_TEXT("Save G-code\u2026");
 inline constexpr std::string_view GCODE_STALE_LINE =
     "; from earlier inputs: press Calculate for the current form";
 

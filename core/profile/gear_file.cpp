@@ -34,14 +34,15 @@ constexpr std::array TUBE_LENS_MEMBERS{input(Field::Tube)};
 
 // The table is in GearKind's order.
 constexpr std::array<GearKindInfo, 8> KINDS{{
-    {GearKind::Objective, "objectives", "Objectives", OBJECTIVE_MEMBERS, true},
-    {GearKind::CameraBody, "camera bodies", "Camera Bodies", BODY_MEMBERS, true},
-    {GearKind::CameraLens, "camera lenses", "Camera Lenses", LENS_MEMBERS, false},
-    {GearKind::ExtensionTube, "extension tubes", "Extension Tubes", TUBE_MEMBERS, false},
-    {GearKind::Bellows, "bellows", "Bellows", BELLOWS_MEMBERS, false},
-    {GearKind::CloseUpLens, "close-up lenses", "Close-up Lenses", CLOSEUP_MEMBERS, false},
-    {GearKind::Teleconverter, "teleconverters", "Teleconverters", TELECONVERTER_MEMBERS, false},
-    {GearKind::TubeLens, "tube lenses", "Tube Lenses", TUBE_LENS_MEMBERS, false},
+    {GearKind::Objective, "objectives", OC_TEXT("Objectives"), OBJECTIVE_MEMBERS, true},
+    {GearKind::CameraBody, "camera bodies", OC_TEXT("Camera Bodies"), BODY_MEMBERS, true},
+    {GearKind::CameraLens, "camera lenses", OC_TEXT("Camera Lenses"), LENS_MEMBERS, false},
+    {GearKind::ExtensionTube, "extension tubes", OC_TEXT("Extension Tubes"), TUBE_MEMBERS, false},
+    {GearKind::Bellows, "bellows", OC_TEXT("Bellows"), BELLOWS_MEMBERS, false},
+    {GearKind::CloseUpLens, "close-up lenses", OC_TEXT("Close-up Lenses"), CLOSEUP_MEMBERS, false},
+    {GearKind::Teleconverter, "teleconverters", OC_TEXT("Teleconverters"), TELECONVERTER_MEMBERS,
+     false},
+    {GearKind::TubeLens, "tube lenses", OC_TEXT("Tube Lenses"), TUBE_LENS_MEMBERS, false},
 }};
 static_assert([] {
     for (std::size_t i = 0; i < KINDS.size(); ++i) {
@@ -123,6 +124,7 @@ Gear without_row(Gear gear, GearKind kind, std::string_view name) {
 }
 
 std::string encode_gear(const Gear& gear, LineEnding ending) {
+    const EnglishOnly english;  // a file: its words are keys that readers rely on
     ordered_json doc = ordered_json::object();
     for (const GearKindInfo& info : KINDS) {
         const auto& kind_rows = rows_of(gear, info.kind);
@@ -147,10 +149,10 @@ std::string encode_gear(const Gear& gear, LineEnding ending) {
 std::variant<Gear, GearError> decode_gear(std::string_view document) {
     const ordered_json doc = ordered_json::parse(document, nullptr, false);
     if (doc.is_discarded()) {
-        return GearError{"not JSON"};
+        return GearError{say("not JSON")};
     }
     if (!doc.is_object()) {
-        return GearError{"the top level is not an object"};
+        return GearError{say("the top level is not an object")};
     }
     Gear gear;
     for (const GearKindInfo& info : KINDS) {
@@ -160,13 +162,13 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
         }
         const ordered_json& rows = doc.at(key);
         if (!rows.is_array()) {
-            return GearError{"\"" + key + "\" is not a list"};
+            return GearError{say("\"%1\" is not a list", {key})};
         }
         for (const ordered_json& item : rows) {
             const std::string name_key(NAME_KEY);
             if (!item.is_object() || !item.contains(name_key) || !item.at(name_key).is_string() ||
                 item.at(name_key).get<std::string>().empty()) {
-                return GearError{"an entry of \"" + key + "\" has no name"};
+                return GearError{say("an entry of \"%1\" has no name", {key})};
             }
             GearRow row{item.at(name_key).get<std::string>(), {}};
             for (const GearMember& member : info.members) {
@@ -174,7 +176,8 @@ std::variant<Gear, GearError> decode_gear(std::string_view document) {
                 std::string text;
                 if (item.contains(label)) {
                     if (!item.at(label).is_string()) {
-                        return GearError{"\"" + label + "\" of \"" + row.name + "\" is not a text"};
+                        return GearError{
+                            say("\"%1\" of \"%2\" is not a text", {say(label), row.name})};
                     }
                     text = item.at(label).get<std::string>();
                 }

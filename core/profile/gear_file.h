@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "fields/catalogue.h"
 #include "fields/field_tables.h"
 #include "fields/plain_text.h"
 
@@ -35,8 +36,8 @@ inline constexpr std::array<GearKind, 8> GEAR_KINDS{
     GearKind::Bellows,   GearKind::CloseUpLens, GearKind::Teleconverter, GearKind::TubeLens};
 
 namespace gear_label {
-inline constexpr std::string_view BELLOWS_MIN = "Bellows Minimum (mm)";
-inline constexpr std::string_view BELLOWS_MAX = "Bellows Maximum (mm)";
+inline constexpr std::string_view BELLOWS_MIN = OC_TEXT("Bellows Minimum (mm)");
+inline constexpr std::string_view BELLOWS_MAX = OC_TEXT("Bellows Maximum (mm)");
 }  // namespace gear_label
 
 // The inputs a row of each kind fills, as the built-in libraries fill them.

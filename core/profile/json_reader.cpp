@@ -1,4 +1,5 @@
 #include "profile/json_reader.h"
+#include "fields/catalogue.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -214,7 +215,7 @@ std::string line_and_column(std::string_view text, std::size_t offset) {
             ++column;
         }
     }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    return say("line %1, column %2", {std::to_string(line), std::to_string(column)});
 }
 
 // The code point that starts at `offset`, as a failure shows it.
@@ -231,10 +232,10 @@ std::string shown_character(std::string_view text, std::size_t offset) {
         });
     constexpr char HEX[] = "0123456789ABCDEF";
     if (byte < 0x20) {
-        return std::string("control character U+00") + HEX[byte >> 4] + HEX[byte & 0xF];
+        return say("control character U+00%1", {std::string{HEX[byte >> 4], HEX[byte & 0xF]}});
     }
     if (byte >= 0x80 && (byte < 0xC0 || byte >= 0xF8 || !well_formed)) {
-        return std::string("byte 0x") + HEX[byte >> 4] + HEX[byte & 0xF] + " (not UTF-8)";
+        return say("byte 0x%1 (not UTF-8)", {std::string{HEX[byte >> 4], HEX[byte & 0xF]}});
     }
     return quote_input(unit);
 }
@@ -248,7 +249,7 @@ std::string syntax_error(std::string_view document, std::string_view prepared,
     // the text counts as one).
     const std::size_t at = position == 0 ? 0 : position - 1;
     if (at >= prepared.size()) {
-        return "not JSON: the text ends at " + line_and_column(document, document.size());
+        return say("not JSON: the text ends at %1", {line_and_column(document, document.size())});
     }
     std::string what;
     std::size_t from = original_offset(shifts, at);
@@ -277,23 +278,23 @@ std::string syntax_error(std::string_view document, std::string_view prepared,
     } else {
         what = shown_character(document, from);
     }
-    return "not JSON: unexpected " + what + " at " + line_and_column(document, from);
+    return say("not JSON: unexpected %1 at %2", {what, line_and_column(document, from)});
 }
 
 std::string top_level_kind(std::string_view prepared) {
     const std::size_t first = prepared.find_first_not_of(" \t\r\n");
     switch (first == std::string_view::npos ? ' ' : prepared[first]) {
         case '[':
-            return "an array";
+            return say("an array");
         case '"':
-            return "a string";
+            return say("a string");
         case 't':
         case 'f':
-            return "true or false";
+            return say("true or false");
         case 'n':
             return "null";
         default:
-            return "a number";
+            return say("a number");
     }
 }
 
@@ -302,7 +303,8 @@ std::string top_level_kind(std::string_view prepared) {
 std::variant<std::map<std::string, RawValue>, JsonReadError> read_json_members(
     std::string_view document, std::string_view what) {
     if (document.starts_with("\xEF\xBB\xBF")) {
-        return JsonReadError{"not JSON: the text starts with a byte-order mark (line 1, column 1)"};
+        return JsonReadError{
+            say("not JSON: the text starts with a byte-order mark (line 1, column 1)")};
     }
     std::vector<std::string> numbers;
     std::vector<Shift> shifts;
@@ -320,8 +322,8 @@ std::variant<std::map<std::string, RawValue>, JsonReadError> read_json_members(
             syntax_error(document, prepared, shifts, strings, collector.error_position)};
     }
     if (!collector.top_is_object) {
-        return JsonReadError{"not a " + std::string(what) + ": the top level is " +
-                             top_level_kind(prepared) + ", not an object"};
+        return JsonReadError{say("not a %1: the top level is %2, not an object",
+                                 {say(what), top_level_kind(prepared)})};
     }
     for (const auto& [name, index] : collector.number_index) {
         RawValue& value = collector.members[name];

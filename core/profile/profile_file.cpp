@@ -1,4 +1,5 @@
 #include "profile/profile_file.h"
+#include "fields/catalogue.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,16 +13,16 @@ std::string kind_of(std::filesystem::file_type type) {
     using std::filesystem::file_type;
     switch (type) {
         case file_type::directory:
-            return "it is a folder, not a file";
+            return say("it is a folder, not a file");
         case file_type::fifo:
-            return "it is a pipe (FIFO), not a file";
+            return say("it is a pipe (FIFO), not a file");
         case file_type::character:
         case file_type::block:
-            return "it is a device, not a file";
+            return say("it is a device, not a file");
         case file_type::socket:
-            return "it is a socket, not a file";
+            return say("it is a socket, not a file");
         default:
-            return "it is not a regular file";
+            return say("it is not a regular file");
     }
 }
 
@@ -32,11 +33,11 @@ FileError system_error(const std::string& what, const std::error_code& code) {
 }  // namespace
 
 std::variant<std::string, FileError> read_profile_file(const std::filesystem::path& path) {
-    return read_bounded_file(path, PROFILE_MAX_BYTES, "a profile");
+    return read_bounded_file(path, PROFILE_MAX_BYTES, OC_TEXT("a profile"));
 }
 
 std::variant<std::string, FileError> read_gear_file(const std::filesystem::path& path) {
-    return read_bounded_file(path, GEAR_MAX_BYTES, "a gear file");
+    return read_bounded_file(path, GEAR_MAX_BYTES, OC_TEXT("a gear file"));
 }
 
 std::variant<std::string, FileError> read_bounded_file(const std::filesystem::path& path,
@@ -45,7 +46,7 @@ std::variant<std::string, FileError> read_bounded_file(const std::filesystem::pa
     std::error_code code;
     const auto status = std::filesystem::status(path, code);
     if (code) {
-        return system_error("it cannot be opened", code);
+        return system_error(say("it cannot be opened"), code);
     }
     if (status.type() != std::filesystem::file_type::regular) {
         return FileError{kind_of(status.type())};
@@ -53,7 +54,8 @@ std::variant<std::string, FileError> read_bounded_file(const std::filesystem::pa
 
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return system_error("it cannot be opened", std::error_code(errno, std::generic_category()));
+        return system_error(say("it cannot be opened"),
+                            std::error_code(errno, std::generic_category()));
     }
     // One byte beyond the limit tells a file of exactly the limit from a larger one, without
     // trusting a size that can change between the look and the read.
@@ -66,15 +68,16 @@ std::variant<std::string, FileError> read_bounded_file(const std::filesystem::pa
         bytes.append(piece.data(), static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad()) {
-        return system_error("it cannot be read", std::error_code(errno, std::generic_category()));
+        return system_error(say("it cannot be read"),
+                            std::error_code(errno, std::generic_category()));
     }
     if (bytes.size() > max_bytes) {
         const auto size = std::filesystem::file_size(path, code);
         const std::string shown = code || size <= max_bytes
-                                      ? "more than " + std::to_string(max_bytes)
+                                      ? say("more than %1", {std::to_string(max_bytes)})
                                       : std::to_string(size);
-        return FileError{"it is too large to be " + std::string(what) + " (" + shown + " bytes; " +
-                         std::string(what) + " has at most " + std::to_string(max_bytes) + ")"};
+        return FileError{say("it is too large to be %1 (%2 bytes; %1 has at most %3)",
+                             {say(what), shown, std::to_string(max_bytes)})};
     }
     return bytes;
 }

@@ -28,9 +28,9 @@ std::string describe(const RawValue& value) {
         case RawKind::Null:
             return "null";
         case RawKind::Array:
-            return "an array";
+            return say("an array");
         case RawKind::Object:
-            return "an object";
+            return say("an object");
     }
     return {};
 }
@@ -97,9 +97,10 @@ std::optional<std::variant<std::string, int>> typed_choice(const InputField& fie
     return std::nullopt;
 }
 
-std::string quoted(std::string_view label) {
+// An input's label in quotation marks, as the person reads it.
+std::string quoted_label(const InputField& field) {
     std::string out = "\"";
-    out.append(label).append("\"");
+    out.append(say(field.label)).append("\"");
     return out;
 }
 
@@ -108,13 +109,15 @@ std::optional<ProfileError> too_long(const InputField& field, std::string_view t
     if (code_point_count(text) <= max_chars(field)) {
         return std::nullopt;
     }
-    return ProfileError{quoted(field.label) + ": \"" + quoted_value(text) + "\" is longer than " +
-                        std::to_string(max_chars(field)) + " characters"};
+    return ProfileError{
+        say("%1: \"%2\" is longer than %3 characters",
+            {quoted_label(field), quoted_value(text), std::to_string(max_chars(field))})};
 }
 
 }  // namespace
 
 std::string encode_profile(std::span<const ProfileMember> members, LineEnding ending) {
+    const EnglishOnly english;  // a file: its words are keys that readers rely on
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
     for (const auto& member : members) {
         std::visit([&](const auto& value) { doc[member.label] = value; }, member.value);
@@ -127,20 +130,21 @@ std::string ignored_sentence(std::span<const std::string> names) {
     if (names.empty()) {
         return {};
     }
-    std::string sentence = "Ignored: ";
+    std::string listed;
     for (std::size_t i = 0; i < names.size() && i < NAMED; ++i) {
-        sentence.append(i == 0 ? "" : ", ").append(quoted_value(names[i]));
+        listed.append(i == 0 ? "" : ", ").append(quoted_value(names[i]));
     }
     if (names.size() > NAMED) {
-        sentence.append(" and ").append(std::to_string(names.size() - NAMED)).append(" more");
+        listed = say("%1 and %2 more", {listed, std::to_string(names.size() - NAMED)});
     }
-    return sentence.append(names.size() == 1 ? " (not an input)" : " (not inputs)");
+    return names.size() == 1 ? say("Ignored: %1 (not an input)", {listed})
+                             : say("Ignored: %1 (not inputs)", {listed});
 }
 
 std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
     std::string_view document, std::span<const InputField> fields,
     std::vector<std::string>* ignored) {
-    auto read = read_json_members(document, "profile");
+    auto read = read_json_members(document, OC_TEXT("profile"));
     if (auto* error = std::get_if<JsonReadError>(&read)) {
         return ProfileError{std::move(error->reason)};
     }
@@ -176,8 +180,8 @@ std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
         if (field.kind == FieldKind::Text) {
             if (value.kind != RawKind::String && value.kind != RawKind::Integer &&
                 value.kind != RawKind::Real) {
-                return ProfileError{quoted(field.label) + ": " + describe(value) +
-                                    " is not a text or a number"};
+                return ProfileError{say("%1: %2 is not a text or a number",
+                                        {quoted_label(field), describe(value)})};
             }
             if (auto error = too_long(field, value.text)) {
                 return std::move(*error);
@@ -201,13 +205,13 @@ std::variant<std::vector<ProfileMember>, ProfileError> decode_profile(
         const auto index = as_integer(value);
         const auto count = static_cast<double>(field.choices.size());
         if (!index) {
-            return ProfileError{quoted(field.label) + ": " + describe(value) +
-                                " is not the number of a choice"};
+            return ProfileError{say("%1: %2 is not the number of a choice",
+                                    {quoted_label(field), describe(value)})};
         }
         if (*index < 0.0 || *index >= count) {
-            return ProfileError{quoted(field.label) + ": " + describe(value) +
-                                " is not one of its choices (0 to " + format_whole(count - 1.0) +
-                                ")"};
+            return ProfileError{
+                say("%1: %2 is not one of its choices (0 to %3)",
+                    {quoted_label(field), describe(value), format_whole(count - 1.0)})};
         }
         applied.push_back({std::string(field.label), static_cast<int>(*index)});
     }

@@ -10,6 +10,7 @@ namespace ocravel {
 
 std::string results_text(std::span<const LabelledText> rows, std::span<const LabelledText> inputs,
                          LineEnding ending, std::span<const std::string> advice) {
+    const EnglishOnly english;  // a file: its words are keys that readers rely on
     std::string text = "Photomicrography Magnification & Stacking Results\n";
     text.append(40, '=').append("\n");
     for (const auto& [name, value] : rows) {
@@ -54,6 +55,7 @@ std::vector<LabelledText> display_rows(const CalcResults& results) {
 
 std::string calculated_results_text(const FormState& form, const CalcResults& results,
                                     LineEnding ending) {
+    const EnglishOnly english;  // a file: its words are keys that readers rely on
     // Right after a Calculate the advice is as fresh as the results: no stale line.
     return results_text(display_rows(results), export_inputs(form), ending,
                         advice_lines(form, read_calc_inputs(form), results));

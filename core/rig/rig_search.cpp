@@ -153,14 +153,14 @@ std::vector<Extension> tube_stacks(const Gear& gear, std::vector<std::string>& s
         if (length && *length > 0.0) {
             tubes.emplace_back(row.name, *length);
         } else {
-            skipped.push_back(row.name + " (no tube length)");
+            skipped.push_back(say("%1 (no tube length)", {row.name}));
         }
     }
     // More tubes than this are more combinations than any rail session tries.
     constexpr std::size_t MAX_TUBES = 16;
     if (tubes.size() > MAX_TUBES) {
         for (std::size_t i = MAX_TUBES; i < tubes.size(); ++i) {
-            skipped.push_back(tubes[i].first + " (more than 16 tubes)");
+            skipped.push_back(say("%1 (more than 16 tubes)", {tubes[i].first}));
         }
         tubes.resize(MAX_TUBES);
     }
@@ -201,7 +201,8 @@ std::vector<Extension> bellows_of(const Gear& gear, std::vector<std::string>& sk
         if (lo && hi && *lo >= 0.0 && *hi >= *lo) {
             out.push_back({{row.name}, *lo, *hi});
         } else {
-            skipped.push_back(row.name + " (no minimum and maximum from shortest to longest)");
+            skipped.push_back(
+                say("%1 (no minimum and maximum from shortest to longest)", {row.name}));
         }
     }
     return out;
@@ -214,7 +215,7 @@ std::vector<CloseUp> closeups_of(const Gear& gear, std::vector<std::string>& ski
         if (dpt && *dpt > 0.0) {
             lenses.emplace_back(row.name, *dpt);
         } else {
-            skipped.push_back(row.name + " (no dioptres above 0)");
+            skipped.push_back(say("%1 (no dioptres above 0)", {row.name}));
         }
     }
     std::vector<CloseUp> out{{}};  // none
@@ -240,7 +241,7 @@ std::vector<Converter> converters_of(const Gear& gear, std::vector<std::string>&
                 {row.name, *factor,
                  std::string(trim(figure_of(row, field_of(Field::Teleconverter).label)))});
         } else {
-            skipped.push_back(row.name + " (no factor above 0)");
+            skipped.push_back(say("%1 (no factor above 0)", {row.name}));
         }
     }
     return out;
@@ -251,7 +252,7 @@ std::vector<Lens> lenses_of(const Gear& gear, std::vector<std::string>& skipped)
     for (const GearRow& row : gear.camera_lenses) {
         const auto focal = field_number(row, Field::Focal);
         if (!(focal && *focal > 0.0)) {
-            skipped.push_back(row.name + " (no focal length)");
+            skipped.push_back(say("%1 (no focal length)", {row.name}));
             continue;
         }
         const auto max_m = field_number(row, Field::LensMaxMagnification);
@@ -339,7 +340,7 @@ void search_infinity(Search& s, const Gear& gear, const std::vector<Lens>& lense
         if (auto o = objective_of(row.name, figures_of(row))) {
             objectives.push_back(std::move(*o));
         } else {
-            skipped.push_back(row.name + " (no magnification)");
+            skipped.push_back(say("%1 (no magnification)", {row.name}));
         }
     }
     struct TubeLens {
@@ -351,7 +352,7 @@ void search_infinity(Search& s, const Gear& gear, const std::vector<Lens>& lense
     for (const GearRow& row : gear.tube_lenses) {
         const auto focal = field_number(row, Field::Tube);
         if (!(focal && *focal > 0.0)) {
-            skipped.push_back(row.name + " (no focal length)");
+            skipped.push_back(say("%1 (no focal length)", {row.name}));
             continue;
         }
         tubes.push_back({row.name,
@@ -545,9 +546,10 @@ std::variant<RigSearch, SearchFailure> find_rigs(const FormState& form, const Ge
         return SearchFailure{in.tolerance_failure->message};
     }
     if (!(in.sensor_w_mm > 0.0) || !std::isfinite(in.sensor_w_mm)) {
-        return SearchFailure{std::string(label::SENSOR_W) +
-                             ": a rig is found by its field, and "
-                             "the field needs a sensor width above 0"};
+        return SearchFailure{
+            say("%1: a rig is found by its field, and the field needs a sensor "
+                "width above 0",
+                {say(label::SENSOR_W)})};
     }
     Search s(form);
     s.sensor_w_mm = in.sensor_w_mm;
@@ -558,14 +560,16 @@ std::variant<RigSearch, SearchFailure> find_rigs(const FormState& form, const Ge
         const CalcOutcome outcome = compute(in);
         if (const auto* failure = std::get_if<CalcFailure>(&outcome)) {
             return SearchFailure{
-                "no target: the form gives no " + std::string(label::TARGET_FIELD) +
-                ", and its own rig cannot be calculated (" + failure->message + ")"};
+                say("no target: the form gives no %1, and its own rig cannot be "
+                    "calculated (%2)",
+                    {say(label::TARGET_FIELD), failure->message})};
         }
         const auto& r = std::get<CalcResults>(outcome);
         if (!(r.m_phys > 0.0)) {
-            return SearchFailure{"no target: the form gives no " +
-                                 std::string(label::TARGET_FIELD) +
-                                 ", and its own rig has no magnification above 0"};
+            return SearchFailure{
+                say("no target: the form gives no %1, and its own rig has no "
+                    "magnification above 0",
+                    {say(label::TARGET_FIELD)})};
         }
         s.target_w_mm = r.fov_w_mm;
     }

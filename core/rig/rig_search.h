@@ -13,14 +13,15 @@
 #include <vector>
 
 #include "calc/stacking.h"
+#include "fields/catalogue.h"
 #include "form/form_model.h"
 #include "profile/gear_file.h"
 
 namespace ocravel {
 
 // The buttons beside "Chart" that open the search and the gear it searches.
-inline constexpr std::string_view FIND_RIG_BUTTON = "Find a Rig\u2026";
-inline constexpr std::string_view MY_GEAR_BUTTON = "My Gear\u2026";
+inline constexpr std::string_view FIND_RIG_BUTTON = OC_TEXT("Find a Rig\u2026");
+inline constexpr std::string_view MY_GEAR_BUTTON = OC_TEXT("My Gear\u2026");
 
 enum class RigKind { InfinityObjective, FiniteObjective, CameraLens };
 

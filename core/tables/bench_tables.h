@@ -12,13 +12,14 @@
 #include "calc/calc_inputs.h"
 #include "calc/stacking.h"
 #include "calc/table_cells.h"
+#include "fields/catalogue.h"
 #include "fields/plain_text.h"
 #include "form/form_model.h"
 
 namespace ocravel {
 
 // The main window's button that opens the tables.
-inline constexpr std::string_view TABLES_BUTTON = "Tables\u2026";
+inline constexpr std::string_view TABLES_BUTTON = OC_TEXT("Tables\u2026");
 
 // What a camera-lens cell shows.
 enum class TableView { DepthOfField, Step, Exposures };

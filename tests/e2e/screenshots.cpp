@@ -11,6 +11,7 @@
 //   screenshots OUTPUT_DIR --placed
 // grid.png, grid-inputs.png (the form scrolled to the rail's inputs) and chart-grid.png: the
 // start-up objective shooting a 12 x 8 mm subject in a grid of centred stacks;
+// With OCRAVEL_SCREENSHOT_LANGUAGE=de, the same states in German.
 // placed-WIDTHxHEIGHT.png: the window placed by the program on the offscreen screen it is given
 // (QT_QPA_PLATFORM=offscreen:configfile=...), after Calculate, as far as it shows on it.
 
@@ -27,9 +28,12 @@
 #include <QTest>
 #include <cstdio>
 
+#include "chart/chart_text.h"
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
+#include "language.h"
 #include "magnification_calculator.h"
+#include "qt_text.h"
 #include "result_label.h"
 #include "tests/support/offscreen.h"
 
@@ -70,7 +74,8 @@ bool save(QWidget& window, const QDir& dir, const QString& name) {
 
 bool save_chart(const QDir& dir, const QString& name) {
     QApplication::processEvents();
-    QWidget* chart = ocravel::testing::shown_window_titled(QStringLiteral("Ocravel Chart"));
+    QWidget* chart = ocravel::testing::shown_window_titled(
+        ocravel::shown(ocravel::chart_text::WINDOW_TITLE));  // in the language shown
     if (chart == nullptr) {
         std::fprintf(stderr, "%s: no one chart window is shown\n", qPrintable(name));
         return false;
@@ -80,6 +85,7 @@ bool save_chart(const QDir& dir, const QString& name) {
 
 // The window as the program places it on the screen it runs on (a screen of the offscreen
 // platform's configuration), after Calculate: what shows of it on that screen goes into
+// With OCRAVEL_SCREENSHOT_LANGUAGE=de, the same states in German.
 // placed-WIDTHxHEIGHT.png. The buttons and every result row must lie on it, uncut, and where
 // the window overhangs the screen its lowest button too.
 bool placed(ocravel::MagnificationCalculator& window, const QDir& dir) {
@@ -129,6 +135,9 @@ int main(int argc, char** argv) {
     ocravel::testing::use_fixed_font();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     dir.mkpath(QStringLiteral("."));
+    // OCRAVEL_SCREENSHOT_LANGUAGE=de draws the same states in German, for review.
+    const QByteArray language = qgetenv("OCRAVEL_SCREENSHOT_LANGUAGE");
+    const ocravel::ShownLanguage shown(language.isEmpty() ? "en" : language.toStdString());
 
     ocravel::MagnificationCalculator window(
         ocravel::StartOptions{ocravel::StartMode::Immediate, {}});

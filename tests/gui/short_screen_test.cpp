@@ -3,23 +3,39 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 #include <set>
+#include <string>
+#include <tuple>
 
 #include "fields/field_tables.h"
 #include "geometry/window_geometry.h"
 #include "gui_support.h"
+#include "language.h"
 
 namespace ocravel::testing {
 namespace {
 
+// Every case runs in each of the window's languages: German captions are longer.
 class ShortScreenTest : public WindowTest {
 protected:
+    void SetUp() override {
+        language = std::make_unique<ShownLanguage>(shown_language());
+        WindowTest::SetUp();
+    }
+    void TearDown() override {
+        window.reset();
+        language.reset();
+    }
+    virtual std::string shown_language() const { return "en"; }
+    std::unique_ptr<ShownLanguage> language;
     // Sizes the window as the program does on a screen of `width` x `height`.
     Placement place_on(int width, int height) const {
         window->_center_window();  // the column widths, which no screen changes
@@ -44,10 +60,14 @@ bool shown_whole(QWidget* widget, QSize screen) {
            QRect(QPoint(), screen).contains(on_screen);
 }
 
-class LaptopScreenTest : public ShortScreenTest, public ::testing::WithParamInterface<QSize> {};
+class LaptopScreenTest : public ShortScreenTest,
+                         public ::testing::WithParamInterface<std::tuple<QSize, std::string>> {
+protected:
+    std::string shown_language() const override { return std::get<1>(GetParam()); }
+};
 
 TEST_P(LaptopScreenTest, ShowsTheButtonsAndTheResultsTogether) {
-    const QSize screen = GetParam();
+    const QSize screen = std::get<0>(GetParam());
     const Placement p = place_on(screen.width(), screen.height());
     // The inputs scroll in their pane; the window itself does not scroll.
     auto* inputs = window->findChild<QScrollArea*>(QStringLiteral("inputs"));
@@ -61,6 +81,14 @@ TEST_P(LaptopScreenTest, ShowsTheButtonsAndTheResultsTogether) {
     }
     for (const auto& [name, value] : window->result_vars) {
         EXPECT_TRUE(shown_whole(value, screen)) << name;
+    }
+    // No caption is cut: each label is as wide as its text.
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        if (caption->isVisible() && !caption->wordWrap() && !caption->text().contains('\n')) {
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+                      caption->contentsRect().width())
+                << caption->text().toStdString();
+        }
     }
     // Every Tab stop, down and back up, is scrolled wholly into view: Qt alone stops once
     // a line edit's text cursor shows, with the box cut at the pane's edge.
@@ -86,15 +114,48 @@ TEST_P(LaptopScreenTest, ShowsTheButtonsAndTheResultsTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Laptops, LaptopScreenTest,
-                         ::testing::Values(QSize(1366, 768), QSize(1280, 720)),
+                         ::testing::Combine(::testing::Values(QSize(1366, 768), QSize(1280, 720)),
+                                            ::testing::Values("en", "de")),
                          [](const auto& info) {
-                             return QString("Screen%1x%2")
-                                 .arg(info.param.width())
-                                 .arg(info.param.height())
+                             const QSize size = std::get<0>(info.param);
+                             return QString("Screen%1x%2_%3")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(QString::fromStdString(std::get<1>(info.param)))
                                  .toStdString();
                          });
 
-TEST_F(ShortScreenTest, TallScreenKeepsTheFullMargins) {
+class LanguageScreenTest : public ShortScreenTest,
+                           public ::testing::WithParamInterface<std::string> {
+protected:
+    std::string shown_language() const override { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageScreenTest, ::testing::Values("en", "de"),
+                         [](const auto& info) { return info.param; });
+
+// A desktop screen: the form fits without a scroll bar of the window's, every button, result
+// and caption whole.
+TEST_P(LanguageScreenTest, DesktopScreenShowsEverythingWhole) {
+    const QSize screen(1920, 1080);
+    place_on(screen.width(), screen.height());
+    EXPECT_FALSE(scroll()->horizontalScrollBar()->isVisible());
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_TRUE(shown_whole(button, screen)) << button->objectName().toStdString();
+    }
+    for (const auto& [name, value] : window->result_vars) {
+        EXPECT_TRUE(shown_whole(value, screen)) << name;
+    }
+    for (QLabel* caption : window->findChildren<QLabel*>()) {
+        if (caption->isVisible() && !caption->wordWrap() && !caption->text().contains('\n')) {
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()),
+                      caption->contentsRect().width())
+                << caption->text().toStdString();
+        }
+    }
+}
+
+TEST_P(LanguageScreenTest, TallScreenKeepsTheFullMargins) {
     // With the camera-lens rig's, the rail's and the finite objective's inputs the form is
     // taller than a 1920 x 1200 screen leaves room for: a 2560-wide screen tall enough for the
     // form with the screen's margin and the window's allowances to spare.
@@ -105,7 +166,7 @@ TEST_F(ShortScreenTest, TallScreenKeepsTheFullMargins) {
     EXPECT_EQ(window->main_frame->mapTo(scroll()->widget(), QPoint()).x(), 4);  // full padding
 }
 
-TEST_F(ShortScreenTest, SmallScreenReachesEveryControlWithTab) {
+TEST_P(LanguageScreenTest, SmallScreenReachesEveryControlWithTab) {
     place_on(800, 600);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QWidget* first = *window->widgets.find(label::LENS_TYPE);
