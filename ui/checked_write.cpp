@@ -1,5 +1,5 @@
-#include "qt_text.h"
 #include "checked_write.h"
+#include "qt_text.h"
 
 #include <QFileInfo>
 #include <cerrno>
