@@ -117,8 +117,8 @@ TEST(FindRig, ListsNothingOutsideTheTolerance) {
               nullptr);
     // A range that cannot reach is set at its nearest end: the bare 100 mm lens gives at most
     // 1:1 (23.5 mm), listed for 21.5 mm (9.3 % wide), not for 20 mm (17.5 %).
-    const RigRow* near =
-        row_named(search(asking_for("21.5"), fixtures::sample_gear()), "100 macro");
+    const RigSearch at_the_end = search(asking_for("21.5"), fixtures::sample_gear());
+    const RigRow* near = row_named(at_the_end, "100 macro");
     ASSERT_NE(near, nullptr);
     EXPECT_DOUBLE_EQ(near->magnification, 1.0);
     EXPECT_EQ(row_named(search(asking_for("20"), fixtures::sample_gear()), "100 macro"), nullptr);
