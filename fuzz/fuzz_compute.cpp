@@ -61,11 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    // The plan's figures are the rows' own: rounded once, they format to the double's text.
-    const std::pair<std::optional<double>, std::optional<std::int64_t>> rounded[] = {
-        {results.dof_mm, results.dof_nm}, {results.step_mm, results.step_nm}};
-    for (const auto& [mm, nm] : rounded) {
-        if (mm && nm && ocravel::mm_text_from_nanometres(*nm) != ocravel::format_fixed(*mm, 6)) {
+    // The rows show what the double's text always showed, and the plan's figures are theirs.
+    for (const auto row : {ocravel::Result::DepthOfField, ocravel::Result::StepMm}) {
+        const auto mm = ocravel::result_value(results, row);
+        const auto& nm = row == ocravel::Result::StepMm ? results.step_nm : results.dof_nm;
+        const std::string shown = ocravel::result_text(results, row);
+        if (mm && shown != ocravel::format_fixed(*mm, 6)) {
+            std::abort();
+        }
+        if (mm && nm && *mm > 0.0 && ocravel::mm_text_from_nanometres(*nm) != shown) {
             std::abort();
         }
     }

@@ -1,5 +1,7 @@
 #include "calc/results.h"
 
+#include <cmath>
+
 #include "fields/field_text.h"
 
 namespace ocravel {
@@ -58,10 +60,11 @@ std::string result_text(const CalcResults& r, Result row) {
     const std::optional<std::int64_t> nm = row == Result::DepthOfField ? r.dof_nm
                                            : row == Result::StepMm     ? r.step_nm
                                                                        : std::nullopt;
-    if (nm) {
+    const std::optional<double> value = result_value(r, row);
+    // A negative figure (only -0 arises) keeps the sign its double's text writes.
+    if (nm && value && !std::signbit(*value)) {
         return mm_text_from_nanometres(*nm);
     }
-    const std::optional<double> value = result_value(r, row);
     if (!value || (shown.shown == Shown::WholeNotZero && *value == 0.0)) {
         return std::string(NO_VALUE);
     }
