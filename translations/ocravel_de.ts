@@ -656,7 +656,7 @@
             <translation>Ausgewogene Blende %1: </translation>
         </message>
         <message>
-            <source>each part %1, sum %2</source>
+            <source>each term %1, sum %2</source>
             <translation>je Anteil %1, Summe %2</translation>
         </message>
         <message>

@@ -16,6 +16,7 @@
 #include "chart_canvas.h"
 #include "geometry/window_geometry.h"
 #include "qt_text.h"
+#include "window_keys.h"
 
 namespace ocravel {
 namespace {
@@ -44,17 +45,7 @@ ChartWindow::ChartWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* par
             &ChartWindow::save_image);
     grid->addWidget(save, 1, 1, Qt::AlignRight);
     grid->setColumnMinimumWidth(1, save->sizeHint().width() + MARGIN);
-    // Esc and Ctrl+W close it on every platform (QKeySequence::Close is Ctrl+F4 on Windows).
-    QList<QKeySequence> close_keys = QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        if (!close_keys.contains(key)) {
-            close_keys.append(key);
-        }
-    }
-    for (const QKeySequence& key : close_keys) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
-    }
+    add_close_keys(this);
 }
 
 void ChartWindow::show_results(const CalcResults& results) {

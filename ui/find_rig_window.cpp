@@ -45,10 +45,6 @@ public:
     }
 };
 
-QString fixed_or_empty(std::optional<double> value, int decimals) {
-    return value ? qs(format_fixed(*value, decimals)) : QString();
-}
-
 }  // namespace
 
 FindRigWindow::FindRigWindow(std::function<void(const Rig&)> use, std::function<void()> open_gear,
@@ -181,13 +177,13 @@ void FindRigWindow::show_search(const RigSearch& search, DofModel camera_model) 
         cell(0, QString::fromStdString(rig_name(r.rig)), std::nullopt);
         cell(1, qs(format_fixed(r.magnification, 4)), r.magnification);
         cell(2, qs(format_fixed(r.field_width_mm, 4)), r.field_width_mm);
-        cell(3, fixed_or_empty(r.effective_aperture, 1), r.effective_aperture);
-        cell(4, fixed_or_empty(r.resolution_um, 3), r.resolution_um);
-        cell(5, fixed_or_empty(r.dof_mm, 6), r.dof_mm);
-        cell(6, fixed_or_empty(r.step_mm, 6), r.step_mm);
+        cell(3, qs(fixed_or_empty(r.effective_aperture, 1)), r.effective_aperture);
+        cell(4, qs(fixed_or_empty(r.resolution_um, 3)), r.resolution_um);
+        cell(5, qs(fixed_or_empty(r.dof_mm, 6)), r.dof_mm);
+        cell(6, qs(fixed_or_empty(r.step_mm, 6)), r.step_mm);
         cell(7, r.exposures ? qs(format_whole(*r.exposures)) : QString(), r.exposures);
-        cell(8, fixed_or_empty(r.distance_mm, 2), r.distance_mm);
-        cell(9, fixed_or_empty(r.light_loss_stops, 1), r.light_loss_stops);
+        cell(8, qs(fixed_or_empty(r.distance_mm, 2)), r.distance_mm);
+        cell(9, qs(fixed_or_empty(r.light_loss_stops, 1)), r.light_loss_stops);
         rigs_.push_back(r.rig);
     }
     // The rig's whole name, the figures after it; the table scrolls sideways when it must.

@@ -19,6 +19,7 @@
 #include "geometry/window_geometry.h"
 #include "qt_text.h"
 #include "settings_store.h"
+#include "window_keys.h"
 
 namespace ocravel {
 namespace {
@@ -152,16 +153,7 @@ TablesWindow::TablesWindow(Dialogs& dialogs, SettingsStore& settings, QWidget* p
     connect(tabs_, &QTabWidget::currentChanged, this, &TablesWindow::_refresh);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &TablesWindow::print);
-    QList<QKeySequence> close_keys = QKeySequence::keyBindings(QKeySequence::Close);
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        if (!close_keys.contains(key)) {
-            close_keys.append(key);
-        }
-    }
-    for (const QKeySequence& key : close_keys) {
-        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
-    }
+    add_close_keys(this);
 }
 
 void TablesWindow::show_tables(BenchTables tables) {
@@ -240,14 +232,7 @@ void TablesWindow::save_csv() {
     const std::string csv = _camera_shown()
                                 ? camera_table_csv(tables_->camera, _view(), PLATFORM_LINE_ENDING)
                                 : objective_table_csv(tables_->objectives, PLATFORM_LINE_ENDING);
-    if (const auto error = dialogs_.write_file(*path, bytes_of(csv))) {
-        dialogs_.critical(
-            this, ui_text("Save Error"),
-            ui_text("Could not save the table to %1: %2").arg(shown_path(*path), *error));
-        return;
-    }
-    dialogs_.information(this, ui_text("Saved"),
-                         ui_text("Table saved to %1").arg(shown_path(*path)));
+    _write_table(*path, bytes_of(csv));
 }
 
 void TablesWindow::print() {
@@ -284,14 +269,19 @@ void TablesWindow::save_pdf() {
         writer.setCreator(QStringLiteral("Ocravel"));
         TableDocument::render(shown(), writer);
     }
-    if (const auto error = dialogs_.write_file(*path, bytes)) {
+    _write_table(*path, bytes);
+}
+
+void TablesWindow::_write_table(const QString& path, const QByteArray& bytes) {
+    // Through the checked write: a full disk keeps the old file and says so.
+    if (const auto error = dialogs_.write_file(path, bytes)) {
         dialogs_.critical(
             this, ui_text("Save Error"),
-            ui_text("Could not save the table to %1: %2").arg(shown_path(*path), *error));
+            ui_text("Could not save the table to %1: %2").arg(shown_path(path), *error));
         return;
     }
     dialogs_.information(this, ui_text("Saved"),
-                         ui_text("Table saved to %1").arg(shown_path(*path)));
+                         ui_text("Table saved to %1").arg(shown_path(path)));
 }
 
 }  // namespace ocravel

@@ -48,6 +48,7 @@ public:
 private:
     void _refresh();
     [[nodiscard]] bool _camera_shown() const;
+    void _write_table(const QString& path, const QByteArray& bytes);
     [[nodiscard]] TableView _view() const;
 
     Dialogs& dialogs_;

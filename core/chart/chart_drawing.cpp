@@ -107,7 +107,7 @@ std::string balanced_line(const ApertureChart& c, const ApertureMark& m) {
     }
     if (m.terms) {
         t +=
-            say("each part %1, sum %2", {format_fixed(m.terms->wave_mm, 6), mm(m.terms->total_mm)});
+            say("each term %1, sum %2", {format_fixed(m.terms->wave_mm, 6), mm(m.terms->total_mm)});
     }
     return t;
 }

@@ -319,6 +319,10 @@ std::string quote_input(std::string_view text) {
     return "'" + quoted_value(text) + "'";
 }
 
+std::string fixed_or_empty(std::optional<double> value, int decimals) {
+    return value ? format_fixed(*value, decimals) : std::string();
+}
+
 std::string signed_fixed(double value, int decimals) {
     std::string text = format_fixed(value, decimals);
     if (std::isnan(value) || !std::signbit(value)) {

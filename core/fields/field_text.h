@@ -79,6 +79,8 @@ std::string format_fixed(double value, int decimals);
 
 // format_fixed with its sign always written: "+" before zero and positive values (and NaN).
 std::string signed_fixed(double value, int decimals);
+// `decimals` decimals, or an empty text for no value (a CSV's empty field).
+std::string fixed_or_empty(std::optional<double> value, int decimals);
 
 // The shortest text that reads back as the same double, always with a decimal point
 // (46.5 -> "46.5", 44.0 -> "44.0", 200.0 -> "200.0").

@@ -18,6 +18,10 @@ inline constexpr LineEnding PLATFORM_LINE_ENDING = LineEnding::Lf;
 // Rewrites "\n" line breaks for the given convention.
 std::string with_line_ending(std::string_view text, LineEnding ending);
 
+// A field as CSV readers take it (RFC 4180): quoted, its quotes doubled, when it holds a
+// comma, a quote or a line break.
+std::string csv_field(std::string_view text);
+
 // A row of a report: its label and its text.
 using LabelledText = std::pair<std::string, std::string>;
 

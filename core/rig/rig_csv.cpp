@@ -1,29 +1,9 @@
 #include "rig/rig_csv.h"
 
 #include "fields/field_text.h"
+#include "fields/plain_text.h"
 
 namespace ocravel {
-namespace {
-
-std::string csv_field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string figure(std::optional<double> value, int decimals) {
-    return value ? format_fixed(*value, decimals) : std::string();
-}
-
-}  // namespace
 
 std::string rigs_csv(const RigSearch& search, LineEnding ending) {
     std::string text(RIG_CSV_HEADER);
@@ -33,13 +13,13 @@ std::string rigs_csv(const RigSearch& search, LineEnding ending) {
         for (const std::string& cell : {
                  format_fixed(row.magnification, 4),
                  format_fixed(row.field_width_mm, 4),
-                 figure(row.effective_aperture, 1),
-                 figure(row.resolution_um, 3),
-                 figure(row.dof_mm, 6),
-                 figure(row.step_mm, 6),
+                 fixed_or_empty(row.effective_aperture, 1),
+                 fixed_or_empty(row.resolution_um, 3),
+                 fixed_or_empty(row.dof_mm, 6),
+                 fixed_or_empty(row.step_mm, 6),
                  row.exposures ? format_whole(*row.exposures) : std::string(),
-                 figure(row.distance_mm, 2),
-                 figure(row.light_loss_stops, 1),
+                 fixed_or_empty(row.distance_mm, 2),
+                 fixed_or_empty(row.light_loss_stops, 1),
              }) {
             text += ',';
             text += cell;

@@ -6,6 +6,7 @@
 #include "calc/advice.h"
 #include "calc/calculation.h"
 #include "fields/field_text.h"
+#include "fields/plain_text.h"
 #include "library/objectives.h"
 
 namespace ocravel {
@@ -100,25 +101,6 @@ std::variant<std::vector<ObjectiveTableRow>, CalcFailure> objective_rows(const T
             {objective_name(library_row), *m, *na, *n, figures.cell, figures.resolution_um, false});
     }
     return rows;
-}
-
-// A field as CSV readers take it: quoted when it holds a comma, a quote or a line break.
-std::string csv_field(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        return std::string(text);
-    }
-    std::string quoted = "\"";
-    for (const char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
-std::string fixed_or_empty(std::optional<double> value, int decimals) {
-    return value ? format_fixed(*value, decimals) : std::string();
 }
 
 std::string whole_or_empty(std::optional<double> value) {

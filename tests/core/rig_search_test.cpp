@@ -148,7 +148,7 @@ TEST(FindRig, CountsSubsetsAndPairsOnce) {
         std::vector<std::string> tubes;
         std::copy_if(
             row.rig.parts.begin(), row.rig.parts.end(), std::back_inserter(tubes),
-            [](const std::string& part) { return part == "12" || part == "20" || part == "32"; });
+            [](const std::string& name) { return name == "12" || name == "20" || name == "32"; });
         EXPECT_NE(tubes, (std::vector<std::string>{"12", "20"})) << rig_name(row.rig);
     }
     // With a pupil magnification the lens is tried reversed too.
